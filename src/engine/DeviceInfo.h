@@ -1,0 +1,21 @@
+// What the game may ask of the device: screen, density, model, system and preferred languages.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct DeviceInfo {
+    int screenWidth = 0;
+    int screenHeight = 0;
+    float dpi = 96.0f;
+    std::string model;
+    std::string operatingSystem;
+    // Most preferred first, as the system gives them (e.g. "fr_CA.UTF-8").
+    std::vector<std::string> languages;
+    // True on a development machine rather than a phone or tablet.
+    bool desktop = true;
+};
+
+}  // namespace engine

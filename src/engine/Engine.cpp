@@ -1,0 +1,192 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+
+namespace engine {
+
+Engine::Engine(std::unique_ptr<Backend> backend, EngineOptions options)
+    : options_(std::move(options)), backend_(std::move(backend)), input_(camera_) {
+    if (backend_) device_ = backend_->deviceInfo();
+    camera_.setScreen(device_.screenWidth, device_.screenHeight);
+    resources_ = std::make_unique<Resources>(backend_.get(), options_.assetDir);
+    audio_ = std::make_unique<AudioSource>(backend_ ? backend_->audio() : nullptr, options_.assetDir);
+    std::error_code ec;
+    if (!options_.dataDir.empty()) std::filesystem::create_directories(options_.dataDir, ec);
+    preferences_ = std::make_unique<PreferenceStore>(
+        options_.dataDir.empty() ? std::string{} : options_.dataDir + "/" + options_.preferencesFile);
+    loader_ = std::make_unique<SceneLoader>(*resources_);
+    persistent_ = std::make_unique<Scene>("Persistent");
+    tweens_.watch(*persistent_);
+    persistentListener_ = persistent_->addDestroyListener([this](SceneObject& o) { input_.forget(o); });
+    setScene(std::make_unique<Scene>("Empty"));
+}
+
+Engine::~Engine() {
+    // Scenes go before the services their destruction notices talk to.
+    if (scene_) tweens_.unwatch(*scene_);
+    tweens_.unwatch(*persistent_);
+    scene_.reset();
+    persistent_.reset();
+}
+
+void Engine::setScene(std::unique_ptr<Scene> scene) {
+    if (scene_) {
+        tweens_.unwatch(*scene_);
+        scene_->removeDestroyListener(sceneListener_);
+    }
+    scene_ = std::move(scene);
+    bindScene();
+}
+
+void Engine::bindScene() {
+    tweens_.watch(*scene_);
+    sceneListener_ = scene_->addDestroyListener([this](SceneObject& o) { input_.forget(o); });
+    input_.setWorld(&scene_->root());
+}
+
+void Engine::loadScene(const std::string& name) { setScene(loader_->load(name)); }
+
+SceneLoader::Pending* Engine::loadSceneAsync(const std::string& name) {
+    pendingLoad_ = loader_->beginLoad(name);
+    return pendingLoad_.get();
+}
+
+int Engine::addFrameCallback(std::function<void()> callback) {
+    const int handle = nextCallback_++;
+    frameCallbacks_.emplace(handle, std::move(callback));
+    return handle;
+}
+
+void Engine::removeFrameCallback(int handle) { frameCallbacks_.erase(handle); }
+
+bool Engine::keyPressed(Key key) const { return std::find(keys_.begin(), keys_.end(), key) != keys_.end(); }
+
+void Engine::quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    for (auto& listener : quitListeners_) listener();
+}
+
+void Engine::dispatch(const InputEvent& event) {
+    using K = InputEvent::Kind;
+    switch (event.kind) {
+        case K::PointerDown:
+        case K::PointerMove:
+        case K::PointerUp: input_.handle(event); break;
+        case K::KeyDown: keys_.push_back(event.key); break;
+        case K::Resize:
+            if (backend_) backend_->resize(event.width, event.height);
+            device_.screenWidth = event.width;
+            device_.screenHeight = event.height;
+            camera_.setScreen(event.width, event.height);
+            break;
+        case K::Pause:
+            if (paused_) break;
+            paused_ = true;
+            for (auto& listener : pauseListeners_) listener();
+            break;
+        case K::Resume:
+            if (!paused_) break;
+            paused_ = false;
+            for (auto& listener : resumeListeners_) listener();
+            break;
+        case K::Quit: quit(); break;
+    }
+}
+
+void Engine::processEvents() {
+    keys_.clear();
+    input_.beginFrame();
+    std::vector<InputEvent> events;
+    if (backend_) events = backend_->pollEvents();
+    events.insert(events.end(), queued_.begin(), queued_.end());
+    queued_.clear();
+    for (const auto& event : events) dispatch(event);
+}
+
+void Engine::runFrame(double realStep, bool draw) {
+    clock_.advance(realStep);
+    processEvents();
+    input_.deliverMoved();
+    std::vector<int> handles;
+    for (const auto& [handle, callback] : frameCallbacks_) handles.push_back(handle);
+    for (int handle : handles) {
+        auto it = frameCallbacks_.find(handle);
+        if (it != frameCallbacks_.end()) it->second();
+    }
+    timers_.update(clock_);
+    tweens_.update(clock_);
+    if (pendingLoad_) {
+        loader_->step(*pendingLoad_, 64);
+        if (pendingLoad_->readyToActivate()) {
+            setScene(pendingLoad_->take());
+            pendingLoad_.reset();
+        }
+    }
+    persistent_->flushDestroyed();
+    scene_->flushDestroyed();
+    if (draw && backend_) backend_->render(buildDrawList());
+}
+
+namespace {
+
+struct WorldQuad {
+    float depth;
+    DrawQuad quad;
+};
+
+void collectSprites(const SceneObject& node, const Camera& camera, std::vector<WorldQuad>& out) {
+    if (!node.activeSelf()) return;
+    if (const auto* sprite = node.getComponent<Sprite>(); sprite && sprite->enabled()) {
+        const Texture* texture = sprite->material().texture();
+        if (texture && !texture->empty()) {
+            const Matrix4 m = node.worldMatrix();
+            const Vec3 facing = m.transformVector({0.0f, 0.0f, -1.0f});
+            if (!sprite->cullBackFace() || facing.z > 0.0f) {
+                const float hw = sprite->size().x * 0.5f;
+                const float hh = sprite->size().y * 0.5f;
+                const Vec3 local[4] = {{-hw, hh, 0}, {hw, hh, 0}, {hw, -hh, 0}, {-hw, -hh, 0}};
+                const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+                DrawQuad quad;
+                quad.texture = texture;
+                quad.color = sprite->material().color();
+                for (int i = 0; i < 4; ++i) {
+                    const Vec3 s = camera.worldToScreen(m.transformPoint(local[i]));
+                    quad.corners[i] = {s.x, s.y, uv[i][0], uv[i][1]};
+                }
+                out.push_back({m.translation().z, quad});
+            }
+        }
+    }
+    for (const auto& child : node.children()) collectSprites(*child, camera, out);
+}
+
+}  // namespace
+
+DrawList Engine::buildDrawList() {
+    std::vector<WorldQuad> world;
+    collectSprites(persistent_->root(), camera_, world);
+    collectSprites(scene_->root(), camera_, world);
+    // Back to front: larger z lies further from the viewer.
+    std::stable_sort(world.begin(), world.end(), [](const WorldQuad& a, const WorldQuad& b) { return a.depth > b.depth; });
+    DrawList list;
+    list.quads.reserve(world.size() + 64);
+    for (auto& q : world) list.quads.push_back(q.quad);
+    if (overlay_) overlay_(list);
+    return list;
+}
+
+bool Engine::saveScreenshot(const std::string& file) {
+    if (!backend_) {
+        log::error("Screenshot not written: no renderer");
+        return false;
+    }
+    backend_->render(buildDrawList());
+    return backend_->saveScreenshot(file);
+}
+
+}  // namespace engine

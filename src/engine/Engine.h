@@ -1,0 +1,125 @@
+// The frame loop and the services it owns: clocks, timed steps, tweens, resources, camera, input, audio,
+// preferences, scenes and drawing.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/AudioSource.h"
+#include "engine/Backend.h"
+#include "engine/Camera.h"
+#include "engine/Clock.h"
+#include "engine/DeviceInfo.h"
+#include "engine/Input.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SceneLoader.h"
+#include "engine/Timers.h"
+#include "engine/Tweens.h"
+
+namespace engine {
+
+struct EngineOptions {
+    std::string assetDir;
+    // The game's private data folder: preferences and saved game live here.
+    std::string dataDir;
+    std::string preferencesFile = "preferences.json";
+};
+
+class Engine {
+public:
+    // `backend` may be null: nothing is drawn, pictures are empty and sound is silent (pure logic runs).
+    Engine(std::unique_ptr<Backend> backend, EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Clock& clock() { return clock_; }
+    Timers& timers() { return timers_; }
+    Tweens& tweens() { return tweens_; }
+    Resources& resources() { return *resources_; }
+    Camera& camera() { return camera_; }
+    Input& input() { return input_; }
+    AudioSource& audio() { return *audio_; }
+    PreferenceStore& preferences() { return *preferences_; }
+    SceneLoader& sceneLoader() { return *loader_; }
+    Backend* backend() { return backend_.get(); }
+    const DeviceInfo& device() const { return device_; }
+    const EngineOptions& options() const { return options_; }
+
+    // Scenes. Objects moved under persistentRoot() survive scene changes.
+    Scene& scene() { return *scene_; }
+    void setScene(std::unique_ptr<Scene> scene);
+    void loadScene(const std::string& name);
+    SceneLoader::Pending* loadSceneAsync(const std::string& name);
+    SceneObject& persistentRoot() { return persistent_->root(); }
+    Scene& persistentScene() { return *persistent_; }
+
+    // The frame loop.
+    void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    int targetFrameRate() const { return targetFrameRate_; }
+    double frameStep() const { return 1.0 / (targetFrameRate_ > 0 ? targetFrameRate_ : 60); }
+    void pushEvent(const InputEvent& event) { queued_.push_back(event); }
+    // Runs one frame of `realStep` seconds: events, frame callbacks, timed steps, tweens, drawing.
+    void runFrame(double realStep, bool draw = true);
+    int addFrameCallback(std::function<void()> callback);
+    void removeFrameCallback(int handle);
+    // Extra drawing after the world, e.g. the interface.
+    void setOverlay(std::function<void(DrawList&)> overlay) { overlay_ = std::move(overlay); }
+
+    // Application events.
+    bool keyPressed(Key key) const;
+    bool backPressed() const { return keyPressed(Key::Back); }
+    void onPause(std::function<void()> listener) { pauseListeners_.push_back(std::move(listener)); }
+    void onResume(std::function<void()> listener) { resumeListeners_.push_back(std::move(listener)); }
+    void onQuit(std::function<void()> listener) { quitListeners_.push_back(std::move(listener)); }
+    bool paused() const { return paused_; }
+    // Ends the application after this frame; quit listeners run once.
+    void quit();
+    bool quitRequested() const { return quitRequested_; }
+
+    // Drawing.
+    DrawList buildDrawList();
+    bool saveScreenshot(const std::string& file);
+
+private:
+    void processEvents();
+    void dispatch(const InputEvent& event);
+    void bindScene();
+
+    EngineOptions options_;
+    std::unique_ptr<Backend> backend_;
+    DeviceInfo device_;
+    Clock clock_;
+    Timers timers_;
+    Tweens tweens_;
+    Camera camera_;
+    Input input_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<AudioSource> audio_;
+    std::unique_ptr<PreferenceStore> preferences_;
+    std::unique_ptr<SceneLoader> loader_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<SceneLoader::Pending> pendingLoad_;
+    int sceneListener_ = 0;
+    int persistentListener_ = 0;
+
+    std::vector<InputEvent> queued_;
+    std::vector<Key> keys_;
+    std::map<int, std::function<void()>> frameCallbacks_;
+    int nextCallback_ = 1;
+    std::function<void(DrawList&)> overlay_;
+    std::vector<std::function<void()>> pauseListeners_;
+    std::vector<std::function<void()>> resumeListeners_;
+    std::vector<std::function<void()>> quitListeners_;
+    int targetFrameRate_ = 60;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+// Events a backend or an automation script feeds into the frame loop.
+#pragma once
+
+namespace engine {
+
+enum class Key { Back, Undo, Hint, NewGame, Fullscreen };
+
+struct InputEvent {
+    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, Resize, Pause, Resume, Quit };
+    Kind kind = Kind::PointerMove;
+    float x = 0.0f;  // pointer position in screen pixels from the top-left
+    float y = 0.0f;
+    Key key = Key::Back;
+    int width = 0;  // Resize
+    int height = 0;
+
+    static InputEvent pointer(Kind kind, float x, float y) { return {kind, x, y, Key::Back, 0, 0}; }
+    static InputEvent keyDown(Key key) { return {Kind::KeyDown, 0, 0, key, 0, 0}; }
+    static InputEvent resize(int w, int h) { return {Kind::Resize, 0, 0, Key::Back, w, h}; }
+    static InputEvent of(Kind kind) { return {kind, 0, 0, Key::Back, 0, 0}; }
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/Resources.h"
+
+#include <filesystem>
+
+#include "engine/Backend.h"
+
+namespace engine {
+
+Resources::Resources(Backend* backend, std::string assetDir) : backend_(backend), assetDir_(std::move(assetDir)) {}
+
+std::string Resources::file(const std::string& resourcePath, const std::string& extension) const {
+    return assetDir_ + "/" + resourcePath + extension;
+}
+
+bool Resources::exists(const std::string& resourcePath) const {
+    std::error_code ec;
+    return std::filesystem::exists(file(resourcePath, ".png"), ec);
+}
+
+const Texture& Resources::texture(const std::string& resourcePath) {
+    auto it = cache_.find(resourcePath);
+    if (it != cache_.end()) return *it->second;
+    std::unique_ptr<Texture> loaded;
+    if (backend_) loaded = backend_->loadTexture(file(resourcePath, ".png"));
+    if (!loaded) loaded = std::make_unique<Texture>(resourcePath, 0, 0);
+    return *cache_.emplace(resourcePath, std::move(loaded)).first->second;
+}
+
+}  // namespace engine

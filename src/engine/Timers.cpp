@@ -1,0 +1,35 @@
+#include "engine/Timers.h"
+
+#include <vector>
+
+namespace engine {
+
+int Timers::after(double seconds, Action action, TimeKind kind) {
+    const int handle = nextHandle_++;
+    pending_.emplace(handle, Entry{seconds, kind, std::move(action)});
+    return handle;
+}
+
+double Timers::remaining(int handle) const {
+    auto it = pending_.find(handle);
+    return it == pending_.end() ? 0.0 : it->second.remaining;
+}
+
+void Timers::update(const Clock& clock) {
+    // Only steps scheduled before this update may fire in it; an action can schedule or cancel others.
+    std::vector<int> due;
+    for (auto& [handle, entry] : pending_) {
+        entry.remaining -= clock.step(entry.kind);
+        // Small tolerance so a wait of k frames at 1/60 s fires on frame k despite rounding.
+        if (entry.remaining <= 1e-9) due.push_back(handle);
+    }
+    for (int handle : due) {
+        auto it = pending_.find(handle);
+        if (it == pending_.end()) continue;
+        Action action = std::move(it->second.action);
+        pending_.erase(it);
+        if (action) action();
+    }
+}
+
+}  // namespace engine
