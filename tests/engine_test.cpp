@@ -1,0 +1,425 @@
+// How the engine's clocks, timed steps, tweens, scene tree, rays, touches and preferences behave.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/BoxCollider.h"
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+#include "engine/TouchHandler.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double frame = 1.0 / 60.0;
+
+class EngineTest : public ::testing::Test {
+protected:
+    Engine engine{nullptr, EngineOptions{}};
+    void run(int frames) {
+        for (int i = 0; i < frames; ++i) engine.runFrame(frame);
+    }
+    SceneObject& object(const std::string& name) { return *engine.scene().root().createChild(name); }
+};
+
+}  // namespace
+
+TEST_F(EngineTest, TimeScaleZeroFreezesGameTimeButNotRealTime) {
+    run(30);
+    engine.clock().setTimeScale(0.0f);
+    run(30);
+    EXPECT_NEAR(engine.clock().gameTime(), 0.5, 1e-9);
+    EXPECT_NEAR(engine.clock().realTime(), 1.0, 1e-9);
+    EXPECT_EQ(engine.clock().deltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(engine.clock().unscaledDeltaTime(), static_cast<float>(frame));
+}
+
+TEST_F(EngineTest, TimedStepWaitsInGameTimeAndStandsStillWhileFrozen) {
+    int fired = 0;
+    engine.timers().after(1.12, [&] { ++fired; });
+    run(30);
+    engine.clock().setTimeScale(0.0f);
+    run(600);
+    EXPECT_EQ(fired, 0);
+    engine.clock().setTimeScale(1.0f);
+    run(37);  // 30 + 37 frames = 1.1167 s
+    EXPECT_EQ(fired, 0);
+    run(1);  // 68 frames = 1.1333 s
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(EngineTest, RealTimeStepsRunWhileGameTimeIsFrozen) {
+    int fired = 0;
+    engine.clock().setTimeScale(0.0f);
+    engine.timers().after(0.5, [&] { ++fired; }, TimeKind::Real);
+    run(30);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(EngineTest, CancelledTimedStepNeverRunsAndStaleHandleIsHarmless) {
+    int fired = 0;
+    const int handle = engine.timers().after(0.1, [&] { ++fired; });
+    EXPECT_TRUE(engine.timers().isPending(handle));
+    engine.timers().cancel(handle);
+    run(20);
+    EXPECT_EQ(fired, 0);
+    engine.timers().cancel(handle);
+    engine.timers().cancel(12345);
+    EXPECT_FALSE(engine.timers().isPending(handle));
+}
+
+TEST_F(EngineTest, CancelStopsWhereItStandsFinishJumpsToTheEndAndCompletes) {
+    SceneObject& a = object("a");
+    SceneObject& b = object("b");
+    int completions = 0;
+    TweenOptions o{.duration = 1.0f, .onComplete = [&] { ++completions; }};
+    const int ta = engine.tweens().move(a, {10, 0, 0}, o);
+    const int tb = engine.tweens().move(b, {10, 0, 0}, o);
+    run(30);
+    engine.tweens().cancel(ta);
+    engine.tweens().finish(tb);
+    EXPECT_NEAR(a.position().x, 5.0f, 0.01f);
+    EXPECT_FLOAT_EQ(b.position().x, 10.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(engine.tweens().isRunning(ta));
+    EXPECT_FALSE(engine.tweens().isRunning(tb));
+    run(60);
+    EXPECT_NEAR(a.position().x, 5.0f, 0.01f);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(EngineTest, TweenDelayWaitsAndStartValueIsTakenWhenItStarts) {
+    SceneObject& a = object("a");
+    engine.tweens().move(a, {1, 0, 0}, {.duration = 0.5f, .delay = 0.5f});
+    run(15);
+    a.setPosition({-1, 0, 0});  // moved during the delay: the tween starts from here
+    run(15);
+    EXPECT_NEAR(a.position().x, -1.0f, 1e-4f);
+    run(15);
+    EXPECT_NEAR(a.position().x, 0.0f, 0.01f);
+    run(15);
+    EXPECT_FLOAT_EQ(a.position().x, 1.0f);
+}
+
+TEST_F(EngineTest, RealTimeTweensRunWhileGameTimeIsFrozenAndGameTimeTweensDoNot) {
+    SceneObject& real = object("real");
+    SceneObject& game = object("game");
+    engine.clock().setTimeScale(0.0f);
+    engine.tweens().move(real, {1, 0, 0}, {.duration = 0.5f, .time = TimeKind::Real});
+    engine.tweens().move(game, {1, 0, 0}, {.duration = 0.5f, .time = TimeKind::Game});
+    run(60);
+    EXPECT_FLOAT_EQ(real.position().x, 1.0f);
+    EXPECT_FLOAT_EQ(game.position().x, 0.0f);
+    EXPECT_TRUE(engine.tweens().anyRunning());
+}
+
+TEST_F(EngineTest, PingPongGoesThereAndBackForItsCyclesThenCompletes) {
+    SceneObject& a = object("a");
+    bool done = false;
+    engine.tweens().scale(a, {2, 2, 2}, {.duration = 0.5f, .loop = Loop::PingPong, .cycles = 2,
+                                         .onComplete = [&] { done = true; }});
+    run(30);
+    EXPECT_NEAR(a.localScale().x, 2.0f, 1e-3f);
+    run(30);
+    EXPECT_NEAR(a.localScale().x, 1.0f, 1e-3f);
+    EXPECT_FALSE(done);
+    run(60);
+    EXPECT_TRUE(done);
+    EXPECT_FLOAT_EQ(a.localScale().x, 1.0f);
+}
+
+TEST_F(EngineTest, EndlessPingPongRunsUntilCancelled) {
+    SceneObject& a = object("a");
+    const int t = engine.tweens().scale(a, {1.1f, 1.1f, 1.1f}, {.duration = 0.3f, .loop = Loop::PingPong});
+    run(600);
+    EXPECT_TRUE(engine.tweens().isRunning(t));
+    engine.tweens().cancelAll(a);
+    EXPECT_FALSE(engine.tweens().isRunning(t));
+}
+
+TEST_F(EngineTest, EasingsShapeProgress) {
+    struct Case {
+        Ease ease;
+        float at;
+        float expected;
+    };
+    const Case cases[] = {{Ease::Linear, 0.5f, 0.5f},     {Ease::OutQuint, 0.5f, 0.96875f},
+                          {Ease::InQuad, 0.5f, 0.25f},     {Ease::InOutQuad, 0.25f, 0.125f},
+                          {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::OutBack, 1.0f, 1.0f}};
+    for (const auto& c : cases) EXPECT_NEAR(applyEase(c.ease, c.at), c.expected, 1e-4f) << static_cast<int>(c.ease);
+    EXPECT_GT(applyEase(Ease::OutBack, 0.7f), 1.0f);
+}
+
+TEST_F(EngineTest, DestroyedObjectEndsItsTweensSilently) {
+    SceneObject& a = object("a");
+    int completions = 0;
+    const int t = engine.tweens().move(a, {1, 0, 0}, {.duration = 1.0f, .onComplete = [&] { ++completions; }});
+    a.destroy();
+    run(1);
+    EXPECT_EQ(engine.scene().find("a"), nullptr);
+    EXPECT_FALSE(engine.tweens().isRunning(t));
+    run(120);
+    EXPECT_EQ(completions, 0);
+    engine.tweens().cancel(t);
+    engine.tweens().finish(t);
+}
+
+TEST_F(EngineTest, CompletionMayStartAnotherTween) {
+    SceneObject& a = object("a");
+    engine.tweens().move(a, {1, 0, 0}, {.duration = 0.1f, .onComplete = [&] {
+        engine.tweens().move(a, {1, 1, 0}, {.duration = 0.1f});
+    }});
+    run(20);
+    EXPECT_FLOAT_EQ(a.position().y, 1.0f);
+}
+
+TEST_F(EngineTest, PathLookupQuietAndLoud) {
+    SceneObject& popup = object("settingsPopup");
+    popup.createChild("Mask")->createChild("ScrollView")->createChild("Viewport")->createChild("Content");
+    EXPECT_EQ(popup.find("Mask/ScrollView/Viewport/Content")->name(), "Content");
+    EXPECT_EQ(engine.scene().find("settingsPopup/Mask/ScrollView")->name(), "ScrollView");
+    EXPECT_EQ(engine.scene().find("settingsPopup/Mask/ScrollView")->path(), "settingsPopup/Mask/ScrollView");
+    EXPECT_EQ(popup.find("Mask/Nope/Viewport"), nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(popup.findOrLog("Mask/Nope"), nullptr);
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_NE(logged.find("Mask/Nope"), std::string::npos);
+    EXPECT_NE(logged.find("settingsPopup"), std::string::npos);
+}
+
+TEST_F(EngineTest, WorldTransformComposesParents) {
+    SceneObject& table = object("table");
+    table.setLocalPosition({1, 2, 0});
+    SceneObject* card = table.createChild("card");
+    card->setLocalPosition({0.5f, 0, -0.01f});
+    EXPECT_EQ(card->position(), Vec3(1.5f, 2, -0.01f));
+    card->setPosition({0, 0, 0});
+    EXPECT_EQ(card->localPosition(), Vec3(-1, -2, 0));
+}
+
+namespace {
+SceneObject& box(SceneObject& parent, const std::string& name, Vec3 at, Vec3 size = {1, 1, 0.1f}) {
+    SceneObject* o = parent.createChild(name);
+    o->setLocalPosition(at);
+    o->addComponent<BoxCollider>(size);
+    return *o;
+}
+}  // namespace
+
+TEST_F(EngineTest, RaysHitNearestFirstAndSkipTheColliderTheyStartIn) {
+    SceneObject& root = engine.scene().root();
+    box(root, "front", {0, 0, 1});
+    box(root, "back", {0, 0, 3});
+    box(root, "beside", {5, 0, 2});
+    box(root, "start", {0, 0, 0});
+    const auto hits = raycastAll(root, {0, 0, 0}, {0, 0, 1}, 5.0f);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].object->name(), "front");
+    EXPECT_EQ(hits[1].object->name(), "back");
+    EXPECT_NEAR(hits[0].distance, 0.95f, 1e-5f);
+    EXPECT_EQ(raycastAll(root, {0, 0, 0}, {0, 0, 1}, 0.5f).size(), 0u);
+}
+
+TEST_F(EngineTest, RaysIgnoreInactiveAndDisabledColliders) {
+    SceneObject& root = engine.scene().root();
+    box(root, "hidden", {0, 0, 1}).setActive(false);
+    box(root, "off", {0, 0, 2}).getComponent<BoxCollider>()->setEnabled(false);
+    box(root, "seen", {0, 0, 3});
+    const auto hits = raycastAll(root, {0, 0, -1}, {0, 0, 1}, 10.0f);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].object->name(), "seen");
+}
+
+namespace {
+struct Recorder : TouchHandler {
+    std::vector<std::string>* log;
+    std::string name;
+    Recorder(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
+    void touchBegan(const Touch&) override { log->push_back(name + " began"); }
+    void touchMoved(const Touch&) override { log->push_back(name + " moved"); }
+    void touchEnded(const Touch&, bool same) override { log->push_back(name + (same ? " ended over" : " ended away")); }
+};
+
+struct FakeInterface : PointerLayer {
+    bool takes = false;
+    int downs = 0;
+    int ups = 0;
+    bool pointerDown(Vec2) override {
+        ++downs;
+        return takes;
+    }
+    void pointerMove(Vec2) override {}
+    void pointerUp(Vec2) override { ++ups; }
+};
+}  // namespace
+
+class PointerTest : public EngineTest {
+protected:
+    std::vector<std::string> log;
+    void SetUp() override {
+        engine.camera().setScreen(1280, 720);
+        engine.camera().setOrthographicSize(3.6f);  // 100 pixels per unit
+        SceneObject& root = engine.scene().root();
+        box(root, "near", {0, 0, 0}).addComponent<Recorder>(&log, "near");
+        box(root, "far", {0.4f, 0, 1}).addComponent<Recorder>(&log, "far");
+        box(root, "right", {3, 0, 0}).addComponent<Recorder>(&log, "right");
+    }
+    void press(InputEvent::Kind kind, float x, float y) { engine.pushEvent(InputEvent::pointer(kind, x, y)); }
+};
+
+TEST_F(PointerTest, TouchGoesToNearestColliderAndStaysWithItUntilLifted) {
+    press(InputEvent::Kind::PointerDown, 640, 360);
+    run(1);
+    EXPECT_TRUE(engine.input().downThisFrame());
+    press(InputEvent::Kind::PointerMove, 940, 360);
+    run(2);
+    press(InputEvent::Kind::PointerUp, 940, 360);
+    run(1);
+    EXPECT_TRUE(engine.input().upThisFrame());
+    run(1);
+    EXPECT_FALSE(engine.input().upThisFrame());
+    const std::vector<std::string> expected{"near began", "near moved", "near moved", "near moved", "near ended away"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(PointerTest, EndedOverTheSameObjectIsReported) {
+    press(InputEvent::Kind::PointerDown, 940, 360);
+    press(InputEvent::Kind::PointerUp, 945, 362);
+    run(1);
+    const std::vector<std::string> expected{"right began", "right ended over"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(PointerTest, InterfaceUnderThePointerTakesTheTouchBeforeTheTable) {
+    FakeInterface ui;
+    engine.input().setInterface(&ui);
+    ui.takes = true;
+    press(InputEvent::Kind::PointerDown, 640, 360);
+    press(InputEvent::Kind::PointerUp, 640, 360);
+    run(1);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(ui.ups, 1);
+    ui.takes = false;
+    press(InputEvent::Kind::PointerDown, 640, 360);
+    run(1);
+    EXPECT_EQ(log.front(), "near began");
+    engine.input().setInterface(nullptr);
+}
+
+TEST_F(PointerTest, TouchOnNothingReachesNoHandler) {
+    press(InputEvent::Kind::PointerDown, 10, 10);
+    press(InputEvent::Kind::PointerUp, 640, 360);
+    run(1);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PointerTest, DestroyedHandlerNoLongerReceivesTheTouch) {
+    press(InputEvent::Kind::PointerDown, 640, 360);
+    run(1);
+    engine.scene().find("near")->destroy();
+    run(1);
+    press(InputEvent::Kind::PointerUp, 640, 360);
+    run(1);
+    EXPECT_EQ(log.back(), "near moved");
+}
+
+TEST_F(PointerTest, ScreenAndWorldConvertBothWays) {
+    const Vec3 w = engine.camera().screenToWorld({740, 260, 10});
+    EXPECT_NEAR(w.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(w.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(w.z, 0.0f, 1e-5f);
+    const Vec3 s = engine.camera().worldToScreen(w);
+    EXPECT_NEAR(s.x, 740.0f, 1e-3f);
+    EXPECT_NEAR(s.y, 260.0f, 1e-3f);
+    EXPECT_NEAR(s.z, 10.0f, 1e-5f);
+}
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string file() const { return (dir / "preferences.json").string(); }
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+};
+
+TEST_F(PreferenceStoreTest, ValuesSurviveFlushAndReload) {
+    {
+        PreferenceStore store(file());
+        EXPECT_EQ(store.getInt("videoAdsDecount", -1), -1);
+        store.setInt("videoAdsDecount", 5);
+        store.setString("last_version", "17064");
+        store.setInt("gone", 1);
+        store.deleteKey("gone");
+        EXPECT_TRUE(store.flush());
+    }
+    PreferenceStore again(file());
+    EXPECT_EQ(again.getInt("videoAdsDecount", -1), 5);
+    EXPECT_EQ(again.getString("last_version"), "17064");
+    EXPECT_FALSE(again.hasKey("gone"));
+    EXPECT_EQ(again.getInt("last_version", 7), 7);  // a text is not an integer
+}
+
+TEST_F(PreferenceStoreTest, FlushReplacesTheFileWholeAndLeavesNoTemporary) {
+    PreferenceStore store(file());
+    store.setInt("a", 1);
+    ASSERT_TRUE(store.flush());
+    store.setInt("a", 2);
+    ASSERT_TRUE(store.flush());
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        ++files;
+        EXPECT_EQ(entry.path().filename(), "preferences.json");
+    }
+    EXPECT_EQ(files, 1);
+    EXPECT_EQ(PreferenceStore(file()).getInt("a"), 2);
+}
+
+TEST_F(PreferenceStoreTest, FailedWriteKeepsTheOldFile) {
+    PreferenceStore store(file());
+    store.setInt("a", 1);
+    ASSERT_TRUE(store.flush());
+    // A directory where the temporary file must go makes the write fail before the rename.
+    std::filesystem::create_directory(file() + ".tmp");
+    store.setInt("a", 2);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.flush());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Preferences not saved"), std::string::npos);
+    EXPECT_EQ(PreferenceStore(file()).getInt("a"), 1);
+}
+
+TEST_F(PreferenceStoreTest, BrokenFileStartsEmpty) {
+    std::ofstream(file()) << "{not json";
+    testing::internal::CaptureStderr();
+    PreferenceStore store(file());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Preferences ignored"), std::string::npos);
+    EXPECT_FALSE(store.hasKey("a"));
+}
+
+TEST_F(EngineTest, QuitListenersRunOnceAndPauseResumePair) {
+    int quits = 0, pauses = 0, resumes = 0;
+    engine.onQuit([&] { ++quits; });
+    engine.onPause([&] { ++pauses; });
+    engine.onResume([&] { ++resumes; });
+    engine.pushEvent(InputEvent::of(InputEvent::Kind::Pause));
+    engine.pushEvent(InputEvent::of(InputEvent::Kind::Pause));
+    engine.pushEvent(InputEvent::of(InputEvent::Kind::Resume));
+    engine.pushEvent(InputEvent::of(InputEvent::Kind::Quit));
+    run(1);
+    engine.quit();
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(resumes, 1);
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(EngineTest, BackKeyIsSeenForOneFrame) {
+    engine.pushEvent(InputEvent::keyDown(Key::Back));
+    run(1);
+    EXPECT_TRUE(engine.backPressed());
+    run(1);
+    EXPECT_FALSE(engine.backPressed());
+}
