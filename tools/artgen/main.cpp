@@ -1,0 +1,27 @@
+// Art generator: writes every picture and sound of the game into the asset folder given on
+// the command line. Run by the build (target "art"); exits non-zero if anything failed.
+#include "FaceJobs.h"
+#include "Job.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s ASSET_DIR\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path assets = argv[1];
+    const auto start = std::chrono::steady_clock::now();
+
+    std::vector<Job> jobs;
+    addFaceJobs(jobs, assets);
+    const std::vector<std::string> failures = runJobs(jobs, std::thread::hardware_concurrency());
+
+    for (const std::string& f : failures) std::fprintf(stderr, "artgen: %s\n", f.c_str());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("artgen: %zu files in %.1f s, %zu failed\n", jobs.size(), seconds, failures.size());
+    return failures.empty() ? 0 : 1;
+}
