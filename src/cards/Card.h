@@ -1,0 +1,121 @@
+// One of the 52 playing cards: its identity, its two images and the animations that bring it to its place.
+#pragma once
+
+#include <string>
+
+#include "engine/Ease.h"
+#include "engine/Vec3.h"
+
+namespace engine {
+class SceneObject;
+class Texture;
+}  // namespace engine
+
+class GameScript;
+class Pile;
+class DragCard;
+
+class Card {
+public:
+    enum class Suit { Diamond = 0, Heart = 1, Spade = 2, Club = 3, back = 4, leer = 5 };
+    enum class Rang { As = 1, Two, Three, Four, Five, Six, Seven, Eight, Nine, Ten, Jack, Queen, King };
+
+    // A new card of the deck, placed under the table object with its images applied.
+    Card(Suit suit, Rang rang, GameScript& gameScript);
+    // A look-alike of `card` for the hint animation (floating 2.5 in front, touch left unwired) or,
+    // with `forHintMode` false, a fully wired copy.
+    Card(const Card& card, GameScript& gameScript, bool forHintMode);
+    // The saved-game form (rebuild from a SerializableCard, and SerializableCard()) joins with the saved game.
+
+    // The visual object belongs to the scene tree, which frees it with the scene; see destroyObject().
+    ~Card() = default;
+    Card(const Card&) = delete;
+    Card& operator=(const Card&) = delete;
+
+    // Identity.
+    Suit hasSuit() const { return suit; }
+    Rang hasRang() const { return rang; }
+    bool isRed() const { return suit == Suit::Diamond || suit == Suit::Heart; }
+    bool isVisible() const { return frontVisible; }
+    void setPile(Pile* p) { pile = p; }
+    Pile* getPile() const { return pile; }
+    void setTouchEnable(bool enable);
+    DragCard* dragHandler() const;
+    const std::string& objectName() const;
+
+    // Images.
+    std::string frontCardPath() const;
+    std::string backCardPath() const;
+    void setTexture();
+    void setCardSet(int set);
+    void setBack(int pbackSet);
+    void changeFrontTexture(const std::string& path);
+    // Lets go of both face materials (the copy then draws nothing), before a hint copy is discarded.
+    void destroyMaterials();
+    // Removes the visual object from the scene at the end of the frame (hint copies are discarded this way).
+    void destroyObject();
+
+    // Flips about the vertical axis: 0 degrees shows the back, -180 the front.
+    void flip();
+    void flip(float time);
+    void flip(float time, float delay);
+    void flipWithoutAnimation();
+    void flipDone() {}
+
+    // Moves toward `pile`; the caller adds the card to the pile afterwards.
+    void moveToPile(Pile& pile);
+    void moveToPile(Pile& pile, float delay);
+    void moveToPile(Pile& pile, float delay, bool onTheTop);
+    void moveToPile(Pile& pile, float time, engine::Ease easeType, bool onTheTop);
+    void moveToPile(Pile& pile, float time, engine::Ease easeType, bool onTheTop, float diffX);
+    void moveToPile(Pile& pile, float time, engine::Ease easeType, bool onTheTop, float diffX, float z);
+    void moveToPile(Pile& pile, float time, engine::Ease easeType, bool onTheTop, float diffX, float z, float delay);
+    void moveDone();
+    void cancelAllMoves();
+    void cancelMove();
+    void cancelMove(float time);
+    void moveToPreviousPosition();
+
+    // Waste fan.
+    void groupInWastePile();
+    void ungroupInWastePile(float x);
+
+    // The short sideways shake of a refused drop.
+    void WrongMove();
+
+    // Fields, in the order the game describes a card.
+    engine::SceneObject* gameobject = nullptr;
+    const engine::Texture* front = nullptr;
+    const engine::Texture* back = nullptr;
+    int cardSet = 1;
+    int backSet = 1;
+    Pile* pile = nullptr;
+    bool frontVisible = false;
+    engine::Vec3 destinationPosition{};
+    engine::Vec3 previousPosition{};
+    float yDiff = 0.0f;
+    float xDiff = 0.0f;
+    int currentMove = -1;
+    int currentRotate = -1;
+    int wrongMove1 = -1;
+    int wrongMove2 = -1;
+    int wrongMove3 = -1;
+    std::string stringId;
+    Suit suit = Suit::Diamond;
+    Rang rang = Rang::As;
+
+    // Two characters: rang + suit x 13, zero-padded ("01" ace of diamonds .. "52" king of clubs).
+    static std::string identifierOf(Suit suit, Rang rang);
+    // "{suit}_{rank}", e.g. "0_1" for the ace of diamonds: names the object and its face image.
+    static std::string objectNameOf(Suit suit, Rang rang);
+
+private:
+    void generateStrindId() { stringId = identifierOf(suit, rang); }
+    void buildObject(bool wireTouch);
+    void loadImages();
+    void startMoveToDestination(float time, engine::Ease ease, float z, float delay);
+    void refreshDiffs();
+    int shakeLeg(float x, float delay);
+
+    GameScript& game_;
+};

@@ -1,0 +1,188 @@
+#include "cards/Pile.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "cards/Card.h"
+#include "engine/BoxCollider.h"
+#include "engine/Engine.h"
+#include "engine/Material.h"
+#include "engine/Sprite.h"
+#include "game/GameScript.h"
+
+namespace {
+
+// Pile markers share the card model's face size.
+constexpr engine::Vec2 markerSize{12.8f, 7.2f};
+constexpr float colliderDepth = 0.1f;
+
+// The piles a dragged card may land on when they are empty.
+bool takesDrops(const std::string& name) {
+    return name.starts_with("PileTable") || name == "PileDiamond" || name == "PileHeart" || name == "PileSpade" ||
+           name == "PileClub";
+}
+
+bool isFoundation(const std::string& name) {
+    return name == "PileDiamond" || name == "PileHeart" || name == "PileSpade" || name == "PileClub";
+}
+
+}  // namespace
+
+Pile::Pile(GameScript& game, engine::Vec3 position, std::string name) : game_(game) {
+    const bool stock = name == "PileDeck";
+    auto object = std::make_unique<engine::SceneObject>(name);
+    object->setLocalScale(GameScript::cardScaleLandscape);
+    object->addComponent<engine::Sprite>(game.pileMaterial, markerSize);
+    if (takesDrops(name)) object->addComponent<engine::BoxCollider>(engine::Vec3{markerSize.x, markerSize.y, colliderDepth});
+    gameobject = game.table->addChild(std::move(object));
+    gameobject->setPosition(position);
+    if (stock) setOwnTexture("Textures/Piles/emptyPileDeck");
+    else texture = game.pileMaterial->texture();
+}
+
+engine::Sprite& Pile::marker() const { return *gameobject->getComponent<engine::Sprite>(); }
+
+void Pile::setOwnTexture(const std::string& path) {
+    if (!ownMaterial_) {
+        marker().setMaterial(std::make_shared<engine::Material>(marker().material()));
+        ownMaterial_ = true;
+    }
+    texture = &game_.engine().resources().texture(path);
+    marker().material().setTexture(texture);
+}
+
+void Pile::UpdateTexture(const std::string& path) { setOwnTexture(path); }
+
+const std::string& Pile::getPileName() const { return gameobject->name(); }
+
+engine::Vec3 Pile::position() const { return gameobject->position(); }
+
+bool Pile::isSquared() const {
+    const std::string& name = getPileName();
+    return name == "PileDeck" || name == "PileWaste" || isFoundation(name);
+}
+
+// ---- List operations ----
+
+void Pile::addCard(Card* card) {
+    cards.push_back(card);
+    card->setPile(this);
+}
+
+void Pile::addCards(const std::vector<Card*>& addList) {
+    for (Card* card : addList) addCard(card);
+}
+
+Card* Pile::getCard() {
+    if (cards.empty()) return nullptr;
+    Card* top = cards.back();
+    cards.pop_back();
+    return top;
+}
+
+Card* Pile::lastCard() const { return cards.empty() ? nullptr : cards.back(); }
+
+Card* Pile::firstCard() const { return cards.empty() ? nullptr : cards.front(); }
+
+Card* Pile::topCard() const {
+    if (cards.empty()) throw std::out_of_range("topCard of the empty pile " + getPileName());
+    return cards.front();
+}
+
+Card* Pile::getTopCard() {
+    Card* bottom = topCard();
+    cards.erase(cards.begin());
+    return bottom;
+}
+
+Card* Pile::getCardBefore(const Card* card) const {
+    auto it = std::find(cards.begin(), cards.end(), card);
+    if (it == cards.end() || it == cards.begin()) return nullptr;
+    return *(it - 1);
+}
+
+std::vector<Card*> Pile::getToEnd(const Card* card) const {
+    auto it = std::find(cards.begin(), cards.end(), card);
+    if (it == cards.end()) throw std::invalid_argument("card not in pile " + getPileName());
+    return {it, cards.end()};
+}
+
+std::vector<Card*> Pile::removeToEnd(const Card* card) {
+    std::vector<Card*> run = getToEnd(card);
+    cards.resize(cards.size() - run.size());
+    return run;
+}
+
+std::vector<Card*> Pile::removeToEnd(int nbcards) {
+    if (nbcards < 0 || nbcards > count())
+        throw std::out_of_range("cannot take " + std::to_string(nbcards) + " cards from " + getPileName());
+    std::vector<Card*> run(cards.end() - nbcards, cards.end());
+    cards.resize(cards.size() - run.size());
+    return run;
+}
+
+void Pile::removeCard(const Card* card) { std::erase(cards, card); }
+
+void Pile::removeLastCard() {
+    if (!cards.empty()) cards.pop_back();
+}
+
+void Pile::removeCards() {
+    while (!cards.empty()) cards.pop_back();
+}
+
+void Pile::getVisibleCard(int& visible, int& hide) const {
+    visible = static_cast<int>(std::count_if(cards.begin(), cards.end(), [](const Card* c) { return c->isVisible(); }));
+    hide = count() - visible;
+}
+
+// ---- Layout and animation ----
+
+void Pile::initDraw() {
+    const engine::Vec3 at = position();
+    float z = at.z;
+    for (Card* card : cards) {
+        z -= 0.01f;
+        card->destinationPosition = {at.x, at.y, z};
+        card->gameobject->setPosition(card->destinationPosition);
+        card->yDiff = 0.0f;
+        card->xDiff = 0.0f;
+    }
+}
+
+void Pile::moveToPile(Pile& p) { moveToPile(p, GameScript::moveTime); }
+
+void Pile::moveToPile(Pile& p, float time) {
+    const Card* last = p.lastCard();
+    const engine::Vec3 target = p.position();
+    float z = last ? last->destinationPosition.z : target.z;
+    // The stock is never a drop target, so only the waste and the foundations count as squared here.
+    const bool squared = p.getPileName() == "PileWaste" || isFoundation(p.getPileName());
+    float y = target.y;
+    if (!squared && last)
+        y = last->destinationPosition.y - (last->frontVisible ? game_.cardVisibleYSpace : game_.cardHideYSpace);
+    auto& tweens = game_.engine().tweens();
+    bool first = true;
+    for (Card* card : cards) {
+        if (!squared && !first) y -= game_.cardVisibleYSpace;
+        first = false;
+        card->cancelAllMoves();
+        const engine::Vec3 now = card->gameobject->position();
+        card->gameobject->setPosition({now.x, now.y, card->destinationPosition.z + GameScript::overTheTop});
+        z -= 0.01f;
+        card->destinationPosition = {target.x, y, z};
+        card->yDiff = y - target.y;
+        card->xDiff = 0.0f;
+        engine::TweenOptions o;
+        o.duration = time;
+        o.ease = GameScript::moveEaseType;
+        o.time = engine::TimeKind::Real;
+        o.onComplete = [card] { card->moveDone(); };
+        const engine::Vec3 to{target.x, y, card->gameobject->position().z};
+        card->currentMove = tweens.move(*card->gameobject, to, std::move(o));
+    }
+}
+
+void Pile::WrongMove() {
+    for (Card* card : cards) card->WrongMove();
+}

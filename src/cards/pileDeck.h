@@ -1,0 +1,19 @@
+// The stock: the face-down cards not dealt to the tableau; a touch on its marker draws or turns the waste over.
+#pragma once
+
+#include "cards/Pile.h"
+
+class TurnDeck;
+
+class pileDeck : public Pile {
+public:
+    pileDeck(GameScript& game, engine::Vec3 position, std::string name);
+
+    void setTouchEnable(bool enable);
+    bool touchEnabled() const;
+    // 100 swaps of two uniformly drawn positions, from the game's generator.
+    void shuffle();
+
+private:
+    TurnDeck* turnDeck_ = nullptr;
+};

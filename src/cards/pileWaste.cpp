@@ -1,0 +1,7 @@
+#include "cards/pileWaste.h"
+
+#include <utility>
+
+pileWaste::pileWaste(GameScript& game, engine::Vec3 position, std::string name) : Pile(game, position, std::move(name)) {
+    setOwnTexture("Textures/frame1");
+}

@@ -1,0 +1,22 @@
+// The game's one source of chance: a seeded Mersenne twister with its own uniform draw, so a seed gives the
+// same deals with any standard library.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+class GameRandom {
+public:
+    explicit GameRandom(std::uint32_t seed) : engine_(seed), seed_(seed) {}
+
+    // Uniform in [0, n); n must be positive.
+    int below(int n);
+    void reseed(std::uint32_t seed);
+    std::uint32_t seed() const { return seed_; }
+    // A seed from the clock, for runs without --seed.
+    static std::uint32_t clockSeed();
+
+private:
+    std::mt19937 engine_;
+    std::uint32_t seed_;
+};

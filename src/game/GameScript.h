@@ -1,0 +1,256 @@
+// The game scene's one controller: owns the cards, the piles, the undo list and every counter of a game.
+//
+// Its operations live in the file of their subsystem:
+//   game/GameLifecycle.cpp     scene start, the deal, new game and replay, the touch switch
+//   game/FrameStep.cpp         the per-frame step: screen check, back key, clock
+//   game/Scoring.cpp           score, Vegas score, move count, the redeal counter, display texts
+//   game/Clock.cpp             the clock tick and its time penalty
+//   game/Sounds.cpp            the eight sound triggers
+//   game/GameDump.cpp          the state dump of the automation mode
+//   presentation/ScreenMetrics.cpp   start-up metrics, UpdateResolution
+//   presentation/TableLayout.cpp     generatePiles, card placement, waste correction
+//   presentation/Arrangement.cpp     the landscape and portrait arrangements
+// The rules side (move legality and targeting, stock and waste, undo records, hints, winning) adds its
+// operations in their own files; their places in this header are marked "Rules:".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Ease.h"
+#include "engine/Vec3.h"
+#include "game/GameRandom.h"
+#include "game/GameState.h"
+
+namespace engine {
+class Engine;
+class Material;
+class SceneObject;
+}  // namespace engine
+
+class Card;
+class Pile;
+class pileDeck;
+class pileWaste;
+class pileTable;
+class pileSuit;
+class Move;
+
+class GameScript {
+public:
+    // Which dialog is in front of the table.
+    enum class Popup {
+        none, newgame, autocomplete, settings, undo, stats, scoring, rate, rateFromSettings, win, update,
+        information, nomoremove, customization, quit
+    };
+
+    explicit GameScript(engine::Engine& engine, std::uint32_t seed = GameRandom::clockSeed());
+    ~GameScript();
+    GameScript(const GameScript&) = delete;
+    GameScript& operator=(const GameScript&) = delete;
+
+    // The controller of the running scene, or null when none exists.
+    static GameScript* instance() { return instance_; }
+
+    engine::Engine& engine() { return engine_; }
+    GameRandom& random() { return random_; }
+
+    // ---- Lifecycle (game/GameLifecycle.cpp) ----
+    // Start-up metrics, then the scene start: piles, arrangement, first deal. Registers the frame step.
+    void start();
+    void generateCards();
+    void shuffleCards();
+    void initGame();
+    void distributeCards(float initDelay);
+    void WaitBeforeEnableCards(float seconds);
+    void resetGameValues();
+    void resetGame(bool newGame);
+    void stopCardsITweens();
+    void arrangeCardListWithGameCode(const std::string& gc);
+    void setCardsAndPileDeckEnable(bool enable);
+    // The 104 characters of the 52 identifiers in cardList order.
+    std::string buildGameCode() const;
+    // Checks a game code: 52 distinct identifiers "01".."52". Returns an empty string or the reason.
+    static std::string validateGameCode(const std::string& gc);
+    // Deals `gc` instead of a shuffle: orders cardList by it and redeals. `gc` must be valid.
+    void dealGameCode(const std::string& gc);
+    void showNewGame();
+    void hideNewGame(bool enableCard);
+    void newGameFromNoMoreMove() { resetGame(true); }
+
+    // ---- Frame step (game/FrameStep.cpp) ----
+    void frameStep();
+
+    // ---- Score, moves and clock (game/Scoring.cpp, game/Clock.cpp) ----
+    void alterScore(int _score);
+    void alterScoreVegas(int _score);
+    void alterMove(int _move);
+    // Part of the stock and waste rules, kept here because every deal sets the Vegas redeal marker.
+    void alterVegasWaste(int value);
+    static std::string secondsToString(int seconds);
+    void UpdateScoreDisplay();
+    void UpdateMoveDisplay();
+    void UpdateTimeDisplay();
+    void clockTick();
+    // Adds the frame's game time to `timer` and ticks at most once.
+    void advanceClock(float deltaTime);
+
+    // ---- Sounds (game/Sounds.cpp): each plays only while soundOn ----
+    void ClickInSound();
+    void ClickOutSound();
+    void CardTurnSound();
+    void CardSlideSound();
+    void BonusSound();
+    void WrongMoveSound();
+    void WinSound();
+    void DistributeSound();
+
+    // ---- Screen metrics and table layout (presentation/) ----
+    void startUpMetrics();
+    void UpdateResolution();
+    void generatePiles();
+    void updateCardsAndPiles(bool landscape);
+    void correctOrientationPileWasteToLandscape();
+    void correctOrientationPileWasteToPortrait();
+    bool isKindle() const;
+    void setOrientationToLandscape();
+    void setOrientationToPortrait();
+    // The arrangement for the current screen shape: portrait when narrower than tall.
+    void applyArrangementForScreen();
+
+    // ---- Rules: lookups by name (getPile(name), getPile(object), getCard(name), getPileWaste, getPileDeck),
+    // move legality and targeting, stock and waste (drawCard, turnDeck, checkAndUpdateNbVisibleCardOnWaste),
+    // undo (UndoMove), hints, winning (checkIfGameWon, Won) are declared here by the rules side. ----
+
+    // ---- Class-wide animation constants ----
+    static constexpr float moveTime = 0.25f;
+    static constexpr float flipTime = 0.4f;
+    static constexpr float wrongTime = 0.035f;
+    static constexpr float overTheTop = -0.6f;
+    static constexpr engine::Ease moveEaseType = engine::Ease::OutQuint;
+    static constexpr engine::Ease flipEaseType = engine::Ease::OutQuint;
+
+    // ---- Model constants of the layout ----
+    static constexpr float ratioModel = 1.7777778f;
+    static constexpr float orthographicSizeLandscapeModel = 3.46f;
+    static constexpr float topSpaceLandscapeModel = 1.84f;
+    static constexpr float topSpacePortrait = 1.9f;
+    static constexpr float cardWidthLandscape = 0.896f;
+    static constexpr float cardHeightLandscape = 1.2816f;
+    static constexpr float cardWidthPortrait = 1.6128f;
+    static constexpr float cardHeightPortrait = 2.3076f;
+    static constexpr engine::Vec3 cardScaleLandscape{0.07f, 0.178f, 0.82f};
+    static constexpr engine::Vec3 cardScalePortrait{0.126f, 0.3205f, 0.82f};
+    static constexpr int versionCode = 17064;
+    static int GetVersionCode() { return versionCode; }
+
+    // ---- Game state ----
+    pileDeck* deckPile = nullptr;
+    pileWaste* wastePile = nullptr;
+    std::array<pileTable*, 7> tablePile{};
+    std::array<pileSuit*, 4> suitPile{};
+    std::vector<std::unique_ptr<Card>> cardList;
+    // Owns the thirteen piles: stock, waste, tableau 7 down to 1, foundations diamonds, hearts, spades, clubs.
+    std::vector<std::unique_ptr<Pile>> pileList;
+    std::vector<std::unique_ptr<Move>> moveList;
+    std::string gameCode;
+    GameState gameState = GameState::playing;
+    bool distributing = false;
+    bool gameDataLoaded = false;
+    bool firstMove = false;
+    float timer = 0.0f;
+    float timerInterval = 1.0f;
+    int cardsToDraw = 1;
+    int cardsToDrawNext = 1;
+    int nbHiddenCards = 0;
+    int nbVisibleCardOnWaste = 0;
+    int undo = 5;
+    bool redrawAllowed = true;
+    bool HDCards = true;
+    int cardSet = 1;
+    int backSet = 1;
+    int backgroundSet = 6;
+    bool needFirstInit = true;
+    Popup currentPopup = Popup::none;
+
+    // ---- Score, moves and clock ----
+    int score = 0;
+    int move = 0;
+    int actualTime = 0;
+    int scoreTime = 0;
+    int vegasScore = 0;
+    int vegasScoreCumulative = 0;
+    int previousVegasScoreCumulative = 0;
+    bool vegasScoring = false;
+    bool vegasCumulative = false;
+    bool vegasScoringNext = false;
+    bool vegasCumulativeNext = false;
+
+    // ---- Flags the deal resets; the rules side gives them their meaning ----
+    bool noMoreMove = false;
+    bool possibleNoMoreMove = false;
+    int vegasWaste = 0;
+    bool vegasWarningActivated = false;
+    bool isGameWon = false;
+    int undoMoveCount = 0;
+    bool autoCompleting = false;
+    bool hintCancelled = false;
+    // Rules: further fields of move rules, undo, hints and winning go here.
+
+    // ---- Layout state ----
+    int screenWidth = 0;
+    int screenHeight = 0;
+    bool landscape = false;
+    bool isRightHand = true;
+    float cardHideYSpace = 0.13f;
+    float cardVisibleYSpace = 0.34f;
+    float cardWasteXSpace = 0.29f;
+    float cardHideYSpaceLandScape = 0.13f;
+    float cardHideYSpacePortrait = 0.30f;
+    float topSpaceLandscape = 1.0f;
+    bool isTopSpaceManual = false;
+    float density = 1.0f;
+    int OSVersion = 0;
+    bool pileGenerated = false;
+    bool soundOn = true;
+
+    // ---- Scene objects (found by name; the world ones are created when the scene lacks them) ----
+    engine::SceneObject* table = nullptr;
+    engine::SceneObject* backgroundTable = nullptr;
+    engine::SceneObject* grayBackgroundForHint = nullptr;
+    engine::SceneObject* panelLandscape = nullptr;
+    engine::SceneObject* panelPortrait = nullptr;
+    engine::SceneObject* infoLandscape = nullptr;
+    engine::SceneObject* infoPortrait = nullptr;
+    engine::SceneObject* settingsPopupLandscape = nullptr;
+    engine::SceneObject* settingsPopupPortrait = nullptr;
+    engine::SceneObject* settingsPopup = nullptr;
+    engine::SceneObject* settingsButton = nullptr;
+    engine::SceneObject* hintButton = nullptr;
+    engine::SceneObject* scoresButton = nullptr;
+    engine::SceneObject* undoButton = nullptr;
+    engine::SceneObject* newGameButton = nullptr;
+    engine::SceneObject* autocompleteButton = nullptr;
+    engine::SceneObject* timeDisplay = nullptr;
+    engine::SceneObject* scoreDisplay = nullptr;
+    engine::SceneObject* moveDisplay = nullptr;
+    engine::SceneObject* newGamePopup = nullptr;
+    engine::SceneObject* grayBackground = nullptr;
+
+    // Materials shared by design: one back for all 52 cards, one empty-pile image for the plain piles.
+    std::shared_ptr<engine::Material> cardBackMaterial;
+    std::shared_ptr<engine::Material> pileMaterial;
+
+private:
+    void findSceneObjects();
+    void addCardsToStockAndRebuildCode();
+
+    static GameScript* instance_;
+    engine::Engine& engine_;
+    GameRandom random_;
+    int frameCallback_ = 0;
+    int enableCardsTimer_ = -1;
+};
