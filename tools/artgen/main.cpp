@@ -1,5 +1,7 @@
 // Art generator: writes every picture and sound of the game into the asset folder given on
 // the command line. Run by the build (target "art"); exits non-zero if anything failed.
+#include "BackJobs.h"
+#include "BackgroundJobs.h"
 #include "FaceJobs.h"
 #include "Job.h"
 
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
 
     std::vector<Job> jobs;
     addFaceJobs(jobs, assets);
+    addBackJobs(jobs, assets);
+    addBackgroundJobs(jobs, assets);
     const std::vector<std::string> failures = runJobs(jobs, std::thread::hardware_concurrency());
 
     for (const std::string& f : failures) std::fprintf(stderr, "artgen: %s\n", f.c_str());
