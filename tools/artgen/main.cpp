@@ -4,6 +4,8 @@
 #include "BackgroundJobs.h"
 #include "FaceJobs.h"
 #include "Job.h"
+#include "SoundJobs.h"
+#include "UiJobs.h"
 
 #include <chrono>
 #include <cstdio>
@@ -22,6 +24,10 @@ int main(int argc, char** argv) {
     addFaceJobs(jobs, assets);
     addBackJobs(jobs, assets);
     addBackgroundJobs(jobs, assets);
+    addPileJobs(jobs, assets);
+    addUiJobs(jobs, assets);
+    addFacePreviewJobs(jobs, assets);
+    addSoundJobs(jobs, assets);
     const std::vector<std::string> failures = runJobs(jobs, std::thread::hardware_concurrency());
 
     for (const std::string& f : failures) std::fprintf(stderr, "artgen: %s\n", f.c_str());
