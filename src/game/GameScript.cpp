@@ -7,6 +7,8 @@
 #include "engine/Sprite.h"
 #include "game/Move.h"
 #include "game/SceneLookup.h"
+#include "ui/AudioController.h"
+#include "ui/LocalizationManager.h"
 
 GameScript* GameScript::instance_ = nullptr;
 
@@ -45,4 +47,10 @@ void GameScript::findSceneObjects() {
     settingsPopupPortrait = findNamed(root, "settingsPopupPortrait");
     newGamePopup = findNamed(root, "newGamePopup");
     grayBackground = findNamed(root, "grayBackground");
+    if (!AudioController::GetInstance(root))
+        root.createChild("AudioController")->addComponent<AudioController>(&engine_.audio());
 }
+
+engine::SceneObject* GameScript::findSceneObject(const char* name) const { return findNamed(engine_.scene().root(), name); }
+
+std::string GameScript::text(const std::string& key) const { return localization ? localization->text(key) : key; }

@@ -20,11 +20,16 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/Ease.h"
 #include "engine/Vec3.h"
 #include "game/GameRandom.h"
 #include "game/GameState.h"
 
+namespace ui {
+class LocalizationManager;
+}
 namespace engine {
 class Engine;
 class Material;
@@ -79,6 +84,8 @@ public:
     void dealGameCode(const std::string& gc);
     void showNewGame();
     void hideNewGame(bool enableCard);
+    // Closes the dialog in front, as the back key does.
+    void hideCurrentPopup();
     void newGameFromNoMoreMove() { resetGame(true); }
 
     // ---- Frame step (game/FrameStep.cpp) ----
@@ -94,6 +101,8 @@ public:
     void UpdateScoreDisplay();
     void UpdateMoveDisplay();
     void UpdateTimeDisplay();
+    // The interface text of `key` in the player's language; the key itself without a text manager.
+    std::string text(const std::string& key) const;
     void clockTick();
     // Adds the frame's game time to `timer` and ticks at most once.
     void advanceClock(float deltaTime);
@@ -120,6 +129,17 @@ public:
     void setOrientationToPortrait();
     // The arrangement for the current screen shape: portrait when narrower than tall.
     void applyArrangementForScreen();
+    void setBackgroundMaterial();
+    struct Screen {
+        int width;
+        int height;
+    };
+    // The device's screen; a device that reports none (headless without a size) counts as 1280 x 720.
+    Screen currentScreen() const;
+
+    // ---- State dump of the automation mode (game/GameDump.cpp) ----
+    nlohmann::json dumpState() const;
+    static const char* popupName(Popup popup);
 
     // ---- Rules: lookups by name (getPile(name), getPile(object), getCard(name), getPileWaste, getPileDeck),
     // move legality and targeting, stock and waste (drawCard, turnDeck, checkAndUpdateNbVisibleCardOnWaste),
@@ -175,6 +195,9 @@ public:
     int backgroundSet = 6;
     bool needFirstInit = true;
     Popup currentPopup = Popup::none;
+    // Statistics per draw mode; a deal counts one game played.
+    int gamesWon1 = 0, gamesPlayed1 = 0, bestScore1 = 0, bestVegasScore1 = 0, bestMoves1 = 0, bestTime1 = 0;
+    int gamesWon3 = 0, gamesPlayed3 = 0, bestScore3 = 0, bestVegasScore3 = 0, bestMoves3 = 0, bestTime3 = 0;
 
     // ---- Score, moves and clock ----
     int score = 0;
@@ -216,6 +239,8 @@ public:
     int OSVersion = 0;
     bool pileGenerated = false;
     bool soundOn = true;
+    // Pixels a finger must travel before the interface treats a press as a drag.
+    int dragThreshold = 10;
 
     // ---- Scene objects (found by name; the world ones are created when the scene lacks them) ----
     engine::SceneObject* table = nullptr;
@@ -239,6 +264,12 @@ public:
     engine::SceneObject* moveDisplay = nullptr;
     engine::SceneObject* newGamePopup = nullptr;
     engine::SceneObject* grayBackground = nullptr;
+    // The texts last written to the three displays.
+    std::string scoreText;
+    std::string moveText;
+    std::string timeText;
+    // Owned by the application; may be null.
+    ui::LocalizationManager* localization = nullptr;
 
     // Materials shared by design: one back for all 52 cards, one empty-pile image for the plain piles.
     std::shared_ptr<engine::Material> cardBackMaterial;
@@ -246,11 +277,22 @@ public:
 
 private:
     void findSceneObjects();
+    engine::SceneObject* findSceneObject(const char* name) const;
     void addCardsToStockAndRebuildCode();
+    void closeDialogsForNewDeal();
+    void endDragsBeforeLayout();
+    void fanWasteForDrawThree();
+    void updateTopSpaceLandscape();
+    void arrangeInterface(bool inLandscape);
+    void carryUndoSlotTo(engine::SceneObject* bar);
+    void pulseAutoCompleteButton();
+    void swapSettingsPopup(engine::SceneObject* next);
 
     static GameScript* instance_;
     engine::Engine& engine_;
     GameRandom random_;
     int frameCallback_ = 0;
     int enableCardsTimer_ = -1;
+    // A deal given before the scene start (--deal), dealt instead of the first shuffle.
+    std::string firstDeal_;
 };

@@ -1,0 +1,21 @@
+#include "game/GameScript.h"
+
+void GameScript::advanceClock(float deltaTime) {
+    timer += deltaTime;
+    if (timer <= timerInterval) return;
+    timer -= timerInterval;
+    // The clock waits for the player's first action, except in a resumed game.
+    if (firstMove || gameDataLoaded) clockTick();
+}
+
+void GameScript::clockTick() {
+    ++actualTime;
+    ++scoreTime;
+    if (scoreTime >= 30) {
+        scoreTime = 0;
+        score -= 5;
+        if (score < 0) score = 0;
+        UpdateScoreDisplay();
+    }
+    UpdateTimeDisplay();
+}

@@ -1,0 +1,107 @@
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "cards/Card.h"
+#include "cards/pileDeck.h"
+#include "cards/pileSuit.h"
+#include "cards/pileTable.h"
+#include "cards/pileWaste.h"
+#include "engine/Engine.h"
+#include "game/GameScript.h"
+#include "input/DragCard.h"
+#include "cards/pileDrag.h"
+
+void GameScript::generatePiles() {
+    const engine::Vec3 origin{};
+    auto deck = std::make_unique<pileDeck>(*this, origin, "PileDeck");
+    deckPile = deck.get();
+    pileList.push_back(std::move(deck));
+    auto waste = std::make_unique<pileWaste>(*this, origin, "PileWaste");
+    wastePile = waste.get();
+    pileList.push_back(std::move(waste));
+    for (int i = 7; i >= 1; --i) {
+        auto pile = std::make_unique<pileTable>(*this, origin, "PileTable" + std::to_string(i));
+        tablePile[i - 1] = pile.get();
+        pileList.push_back(std::move(pile));
+    }
+    static const char* const names[4] = {"PileDiamond", "PileHeart", "PileSpade", "PileClub"};
+    static const char* const images[4] = {"Piles/emptyPileCarreau", "Piles/emptyPileCoeur", "Piles/emptyPilePique",
+                                          "Piles/emptyPileTrefle"};
+    for (int s = 0; s < 4; ++s) {
+        auto pile = std::make_unique<pileSuit>(*this, origin, names[s], images[s], static_cast<pileSuit::Suit>(s));
+        suitPile[s] = pile.get();
+        pileList.push_back(std::move(pile));
+    }
+    pileGenerated = true;
+}
+
+void GameScript::endDragsBeforeLayout() {
+    const engine::Touch at{engine_.input().position()};
+    for (const auto& card : cardList) {
+        DragCard* handler = card->dragHandler();
+        if (handler && handler->initialized && handler->dragPile->count() >= 1) handler->touchEnded(at, false);
+    }
+}
+
+void GameScript::updateCardsAndPiles(bool inLandscape) {
+    endDragsBeforeLayout();
+    const engine::Vec3 scale = inLandscape ? cardScaleLandscape : cardScalePortrait;
+    const bool won = gameState == GameState::gamewon;
+    for (const auto& pile : pileList) {
+        pile->gameobject->setLocalScale(scale);
+        const engine::Vec3 at = pile->position();
+        const bool fanned = pile->getPileName().starts_with("PileTable");
+        const bool waste = pile.get() == wastePile;
+        float offset = 0.0f;
+        for (Card* card : pile->cards) {
+            card->cancelAllMoves();
+            const engine::Vec3 slot{waste ? at.x - cardWasteXSpace * static_cast<float>(cardsToDraw - 1) : at.x,
+                                    fanned ? at.y - offset : at.y, card->destinationPosition.z};
+            if (won) {
+                engine_.tweens().cancelAll(*card->gameobject);
+                card->gameobject->setPosition({50.0f, 50.0f, 0.0f});
+            } else {
+                card->gameobject->setPosition(slot);
+            }
+            card->destinationPosition = slot;
+            card->previousPosition = slot;
+            card->gameobject->setLocalScale(scale);
+            offset += card->isVisible() ? cardVisibleYSpace : cardHideYSpace;
+        }
+    }
+    fanWasteForDrawThree();
+}
+
+void GameScript::fanWasteForDrawThree() {
+    if (cardsToDraw != 3 || wastePile->count() == 0) return;
+    int n = nbVisibleCardOnWaste - 1;
+    for (auto it = wastePile->cards.rbegin(); it != wastePile->cards.rend() && n >= 1; ++it, --n) {
+        Card* card = *it;
+        engine::Vec3 p = card->gameobject->position();
+        p.x += cardWasteXSpace * static_cast<float>(n);
+        card->gameobject->setPosition(p);
+        card->destinationPosition = p;
+    }
+}
+
+void GameScript::correctOrientationPileWasteToLandscape() {
+    if (isRightHand) return;
+    engine::Vec3 p = wastePile->position();
+    p.x = cardsToDraw == 3 ? 2.0f * cardWasteXSpace - 4.4f : -4.4f;
+    wastePile->gameobject->setPosition(p);
+}
+
+void GameScript::correctOrientationPileWasteToPortrait() {
+    if (isRightHand) return;
+    engine::Vec3 p = wastePile->position();
+    p.x = cardsToDraw == 3 ? -2.06f : -3.06f;
+    wastePile->gameobject->setPosition(p);
+}
+
+bool GameScript::isKindle() const {
+    std::string model = engine_.device().model;
+    std::transform(model.begin(), model.end(), model.begin(), [](unsigned char c) { return std::tolower(c); });
+    return model.find("amazon") != std::string::npos || model.starts_with("kf") || model.starts_with("kindle fire") ||
+           model.starts_with("fire hd");
+}

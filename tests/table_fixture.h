@@ -1,0 +1,65 @@
+// A headless engine with a started game, for the table tests: frames, screen changes and pile lookups.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "cards/Card.h"
+#include "cards/Pile.h"
+#include "engine/Engine.h"
+#include "game/GameScript.h"
+
+class TableTest : public ::testing::Test {
+protected:
+    static constexpr double frame = 1.0 / 60.0;
+
+    // Starts a game on a screen of the given size; `prepare` may set next-game choices first.
+    template <class Prepare>
+    void startGameWith(int width, int height, Prepare prepare, std::uint32_t seed = 7) {
+        game.reset();
+        engine = std::make_unique<engine::Engine>(nullptr, engine::EngineOptions{SOLITAIRE_ASSET_DIR, dataDir()});
+        resize(width, height);
+        game = std::make_unique<GameScript>(*engine, seed);
+        prepare(*game);
+        game->start();
+    }
+    void startGame(int width, int height, std::uint32_t seed = 7) {
+        startGameWith(width, height, [](GameScript&) {}, seed);
+    }
+    void TearDown() override {
+        game.reset();
+        engine.reset();
+    }
+
+    void resize(int width, int height) {
+        engine->pushEvent(engine::InputEvent::resize(width, height));
+        engine->runFrame(0.0, false);
+    }
+    void run(double seconds, double step = frame) {
+        for (double t = 0.0; t < seconds - 1e-9; t += step) engine->runFrame(step, false);
+    }
+    void settle() { run(2.0); }
+
+    Pile& pile(const std::string& name) {
+        for (const auto& p : game->pileList)
+            if (p->getPileName() == name) return *p;
+        throw std::runtime_error("no pile " + name);
+    }
+    static std::string dataDir() {
+        return (std::filesystem::temp_directory_path() / ("solitaire-table-test-" + std::to_string(::getpid()))).string();
+    }
+
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<GameScript> game;
+};
+
+inline void expectNear(const engine::Vec3& actual, const engine::Vec3& expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
