@@ -18,8 +18,9 @@ const std::array<FaceStyle, kFaceSetCount>& styles() {
          CourtLook::Classic, Color::hex(0xffffff)},
         {2, "Modern flat courts", IndexLayout::Standard, {kRed, kRed, kBlack, kBlack}, "DejaVu Sans Bold Condensed",
          CourtLook::Flat, Color::hex(0xffffff)},
-        {3, "Four colours", IndexLayout::Standard, {kBlue, kRed, kBlack, kGreen}, "DejaVu Sans Bold Condensed",
-         CourtLook::Classic, Color::hex(0xffffff)},
+        // The four-colour deck also tints its paper faintly by suit: one more cue besides hue.
+        {3, "Four colours", IndexLayout::Standard, {kBlue, kRed, kBlack, kGreen}, "DejaVu Sans Bold",
+         CourtLook::Classic, Color::hex(0xffffff), 0.045},
         {4, "Minimal courts", IndexLayout::Standard, {kRed, kRed, kBlack, kBlack}, "DejaVu Sans Bold Condensed",
          CourtLook::Line, Color::hex(0xffffff)},
         {5, "Ornate courts", IndexLayout::Standard, {kRed, kRed, kBlack, kBlack}, "DejaVu Sans Bold Condensed",

@@ -22,6 +22,9 @@ struct FaceStyle {
     std::string rankFont;
     CourtLook court = CourtLook::Classic;
     Color paper = Color::hex(0xffffff);
+    double paperTint = 0;  // share of the suit colour mixed into the paper
+
+    Color paperOf(Suit s) const { return paper.mix(colorOf(s), paperTint); }
 
     const Color& colorOf(Suit s) const { return suitColor[static_cast<int>(s)]; }
 };

@@ -1,6 +1,7 @@
 // Art generator: writes every picture and sound of the game into the asset folder given on
 // the command line. Run by the build (target "art"); exits non-zero if anything failed.
 #include "BackJobs.h"
+#include "ContactSheet.h"
 #include "BackgroundJobs.h"
 #include "FaceJobs.h"
 #include "Job.h"
@@ -28,10 +29,15 @@ int main(int argc, char** argv) {
     addUiJobs(jobs, assets);
     addFacePreviewJobs(jobs, assets);
     addSoundJobs(jobs, assets);
-    const std::vector<std::string> failures = runJobs(jobs, std::thread::hardware_concurrency());
+    std::vector<std::string> failures = runJobs(jobs, std::thread::hardware_concurrency());
+    // The overview is assembled from the finished files, so it comes last.
+    if (failures.empty()) {
+        const std::vector<Job> sheet = {{"contact-sheet.png", [&] { writeContactSheet(assets); }}};
+        failures = runJobs(sheet, 1);
+    }
 
     for (const std::string& f : failures) std::fprintf(stderr, "artgen: %s\n", f.c_str());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("artgen: %zu files in %.1f s, %zu failed\n", jobs.size(), seconds, failures.size());
+    std::printf("artgen: %zu files in %.1f s, %zu failed\n", jobs.size() + 1, seconds, failures.size());
     return failures.empty() ? 0 : 1;
 }
