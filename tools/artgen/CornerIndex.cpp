@@ -18,7 +18,8 @@ constexpr double kJumboRankHeight = 54;
 constexpr double kJumboSuitHeight = 50;
 constexpr double kJumboMargin = 11;
 
-void fillRank(cairo_t* cr, const FaceStyle& style, Suit suit, int rank, const TextBox& box) {
+void fillRank(cairo_t* cr, const FaceStyle& style, Suit suit, int rank, TextBox box) {
+    box.condense = style.rankCondense;
     textPath(cr, rankText(rank), style.rankFont, box, "K");
     fillColor(cr, style.colorOf(suit));
 }

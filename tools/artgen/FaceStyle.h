@@ -19,7 +19,8 @@ struct FaceStyle {
     std::string name;
     IndexLayout index = IndexLayout::Standard;
     std::array<Color, 4> suitColor;
-    std::string rankFont;
+    std::string rankFont;  // only faces of the fonts-dejavu-core package, present on every machine
+    double rankCondense = 1.0;
     CourtLook court = CourtLook::Classic;
     Color paper = Color::hex(0xffffff);
     double paperTint = 0;  // share of the suit colour mixed into the paper

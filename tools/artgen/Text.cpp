@@ -55,7 +55,7 @@ void textPath(cairo_t* cr, const std::string& text, const std::string& font, con
         reference.empty() ? ink : inkOf(makeLayout(cr, reference, font, kReferenceSize).get());
     if (ref.height <= 0 || ink.width <= 0) return;
     const double sy = box.height / ref.height;
-    const double sx = std::min(sy, box.maxWidth / ink.width);
+    const double sx = std::min(sy * box.condense, box.maxWidth / ink.width);
     const double width = ink.width * sx;
     const double left = box.align == Align::Left     ? box.x
                         : box.align == Align::Center ? box.x - width / 2

@@ -15,11 +15,12 @@ struct TextBox {
     double height = 0;    // height of the reference ink
     double maxWidth = 1e9;  // wider text is squeezed horizontally
     Align align = Align::Left;
+    double condense = 1.0;  // horizontal scale: a condensed face without needing one installed
 };
 
 // Adds the outline of text to the current path. Its size and vertical place come from the ink
 // of `reference` (the text itself when empty), so that "Q" with its tail and "K" share one
-// cap height. `font` is a pango font description such as "DejaVu Sans Bold Condensed".
+// cap height. `font` is a pango font description such as "DejaVu Sans Bold".
 void textPath(cairo_t* cr, const std::string& text, const std::string& font, const TextBox& box,
               const std::string& reference = "");
 

@@ -1,5 +1,10 @@
 // Art generator: writes every picture and sound of the game into the asset folder given on
 // the command line. Run by the build (target "art"); exits non-zero if anything failed.
+//
+// Card pictures come in two sizes (reasoning in AssetSizes.h): HD 154 x 220 px for screens
+// 974 px wide or more, where a card is drawn at about 140 x 200 px on 1080p phones and
+// desktops, and SD 100 x 143 px for narrower screens, where it is drawn at about 94 x 135 px.
+// Both keep the card's 0.896 : 1.2816 shape to within a third of a pixel.
 #include "BackJobs.h"
 #include "ContactSheet.h"
 #include "BackgroundJobs.h"
