@@ -24,7 +24,7 @@ void standardCentre(cairo_t* cr, const CardGeometry& g, const FaceStyle& style, 
 
 // Below the jumbo band the pips shrink a little so the whole arrangement still fits.
 void jumboCentre(cairo_t* cr, const CardGeometry& g, const FaceStyle& style, Suit suit, int rank) {
-    const double top = jumboIndexBand(g);
+    const double top = jumboIndexBand();
     const double areaH = g.h - top - 8;
     if (rank == 1) {
         drawAce(cr, style, suit, g.w / 2, top + areaH / 2, areaH * 0.62);
@@ -39,7 +39,7 @@ void jumboCentre(cairo_t* cr, const CardGeometry& g, const FaceStyle& style, Sui
 
 Rect courtFrame(const CardGeometry& g, IndexLayout layout) {
     if (layout == IndexLayout::Jumbo) {
-        const double top = jumboIndexBand(g);
+        const double top = jumboIndexBand();
         const double h = g.h - top - 12;
         const double w = std::min(g.w - 28, h * 0.7);
         return {(g.w - w) / 2, top, w, h};

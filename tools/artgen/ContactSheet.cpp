@@ -51,7 +51,9 @@ void fullSet(Sheet& s, int set, const std::string& title) {
 }
 
 void courtSets(Sheet& s) {
-    s.label("Sets 1, 2, 4, 5: classic, modern flat, minimal and ornate court cards");
+    std::string title = "Sets 1, 2, 4, 5:";
+    for (int set : {1, 2, 4, 5}) title += " " + faceStyle(set).name + (set == 5 ? "" : ",");
+    s.label(title);
     const int blockW = 3 * (kThumbW + kGap) + 30;
     int column = 0;
     for (int set : {1, 2, 4, 5}) faceGrid(s, set, kMargin + blockW * column++);
@@ -88,10 +90,10 @@ void writeContactSheet(const std::filesystem::path& assets) {
     const double h = s.canvas.height();
     loadPngInto(s.canvas, assets / "Textures/Backgrounds/background6.png", (kSheetWidth - h * 16 / 9) / 2, 0,
                 h * 16 / 9, h);
-    fullSet(s, 0, "Set 0: the ace to ten shared by sets 1, 2, 4 and 5");
+    fullSet(s, 0, "Set 0: " + faceStyle(0).name + ", the ace to ten shared by sets 1, 2, 4 and 5");
     courtSets(s);
-    fullSet(s, 3, "Set 3: four-colour deck");
-    fullSet(s, 6, "Set 6: large print");
+    fullSet(s, 3, "Set 3: " + faceStyle(3).name);
+    fullSet(s, 6, "Set 6: " + faceStyle(6).name);
     backs(s);
     backgrounds(s);
     s.canvas.savePng(assets / "contact-sheet.png");

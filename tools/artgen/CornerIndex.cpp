@@ -49,7 +49,7 @@ std::string rankText(int rank) {
     }
 }
 
-double jumboIndexBand(const CardGeometry&) { return kJumboTop + kJumboRankHeight + 10; }
+double jumboIndexBand() { return kJumboTop + kJumboRankHeight + 10; }
 
 void drawCornerIndices(cairo_t* cr, const CardGeometry& g, const FaceStyle& style, Suit suit, int rank) {
     if (style.index == IndexLayout::Jumbo) {

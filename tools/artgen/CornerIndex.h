@@ -13,4 +13,4 @@ std::string rankText(int rank);
 void drawCornerIndices(cairo_t* cr, const CardGeometry& g, const FaceStyle& style, Suit suit, int rank);
 
 // Height of the band at the top that the jumbo index occupies.
-double jumboIndexBand(const CardGeometry& g);
+double jumboIndexBand();

@@ -42,7 +42,6 @@ public:
 
 protected:
     Color colorOf(Part part) const;
-    static bool isStroke(Part part) { return part == Part::Line || part == Part::GoldLine; }
 
 private:
     CourtPalette palette_;

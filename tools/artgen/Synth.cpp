@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -14,8 +15,6 @@ double envelope(double t, double attack, double decay) {
 }
 
 }  // namespace
-
-Samples silence(double seconds) { return Samples(count(seconds), 0.0f); }
 
 void mixAt(Samples& mix, const Samples& part, double at, double gain) {
     const std::size_t start = count(at);

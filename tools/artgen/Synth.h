@@ -2,12 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 using Samples = std::vector<float>;
 
-Samples silence(double seconds);
 // Adds `part` into `mix` starting at `at` seconds, growing mix as needed.
 void mixAt(Samples& mix, const Samples& part, double at, double gain = 1.0);
 

@@ -41,12 +41,6 @@ constexpr double kReferenceSize = 200.0;
 
 }  // namespace
 
-double textWidth(cairo_t* cr, const std::string& text, const std::string& font, double height) {
-    Layout layout = makeLayout(cr, text, font, kReferenceSize);
-    const PangoRectangle ink = inkOf(layout.get());
-    return ink.height > 0 ? ink.width * height / ink.height : 0;
-}
-
 void textPath(cairo_t* cr, const std::string& text, const std::string& font, const TextBox& box,
               const std::string& reference) {
     Layout layout = makeLayout(cr, text, font, kReferenceSize);

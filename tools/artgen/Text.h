@@ -24,9 +24,6 @@ struct TextBox {
 void textPath(cairo_t* cr, const std::string& text, const std::string& font, const TextBox& box,
               const std::string& reference = "");
 
-// Ink width of text drawn at the given ink height (before any squeeze).
-double textWidth(cairo_t* cr, const std::string& text, const std::string& font, double height);
-
 // Plain label text for the contact sheet: font size in pixels, top-left anchored.
 void drawLabel(cairo_t* cr, const std::string& text, const std::string& font, double size, double x, double y,
                const Color& color);
