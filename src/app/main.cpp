@@ -1,7 +1,7 @@
 // Entry point of the solitaire executable.
-#include <cstdio>
+#include "app/Application.h"
 
-int main() {
-    std::puts("solitaire: the game loop is being assembled");
-    return 1;
+int main(int argc, char** argv) {
+    app::Application application;
+    return application.run({argv + 1, argv + argc});
 }

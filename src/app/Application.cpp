@@ -1,0 +1,162 @@
+#include "app/Application.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <thread>
+
+#include "app/AutomationBuiltins.h"
+#include "app/AutomationContext.h"
+#include "app/AutomationScript.h"
+#include "app/BackgroundScene.h"
+#include "engine/Engine.h"
+#include "platform/SdlBackend.h"
+
+namespace app {
+
+namespace {
+
+constexpr int exitFailure = 1;
+constexpr int exitUsage = 2;
+constexpr double targetStep = 1.0 / 60.0;
+// A longer stall (a dragged window, a breakpoint) counts as this much, so animations do not jump.
+constexpr double longestStep = 0.1;
+
+int report(const std::string& message, int status) {
+    std::cerr << "solitaire: " << message << "\n";
+    return status;
+}
+
+}  // namespace
+
+Application::Application() { addBuiltinCommands(commands_); }
+
+Application::~Application() {
+    game_.reset();
+    engine_.reset();
+}
+
+int Application::run(const std::vector<std::string>& args) {
+    CommandLine options;
+    try {
+        options = parseCommandLine(args);
+    } catch (const UsageError& e) {
+        return report(e.what(), exitUsage);
+    }
+    if (options.help) {
+        std::cout << usage();
+        return 0;
+    }
+    try {
+        return start(options);
+    } catch (const ScriptError& e) {
+        return report(e.what(), exitUsage);
+    } catch (const std::exception& e) {
+        return report(e.what(), exitFailure);
+    }
+}
+
+int Application::start(const CommandLine& options) {
+    if (factory_) game_ = factory_();
+    if (game_) {
+        if (const std::string error = game_->applyOptions(options.game); !error.empty())
+            return report(error, exitUsage);
+        game_->addCommands(commands_);
+        dump_.addSection([game = game_.get()](engine::Engine&, nlohmann::json& out) { game->dump(out); });
+    }
+    // The whole script is checked before a window or a file is touched.
+    std::optional<AutomationScript> script;
+    if (!options.script.empty()) script = AutomationScript::read(options.script, commands_);
+    makeEngine(options);
+    loadStartScene();
+    if (game_) game_->start(*engine_);
+    addShellKeys();
+    int status = 0;
+    if (script)
+        status = runScript(*script);
+    else if (!options.screenshot.empty())
+        status = takeScreenshot(options.screenshot);
+    else
+        status = runWindow();
+    finish();
+    return status;
+}
+
+void Application::makeEngine(const CommandLine& options) {
+    platform::SdlBackendOptions screen;
+    screen.headless = options.headless;
+    screen.width = options.width;
+    screen.height = options.height;
+    screen.dpi = options.dpi;
+    std::unique_ptr<platform::SdlBackend> backend;
+    try {
+        backend = std::make_unique<platform::SdlBackend>(screen);
+    } catch (const std::runtime_error& e) {
+        std::string hint = options.headless ? "" : " (without a display, run it under xvfb-run, or use --headless)";
+        throw std::runtime_error(e.what() + hint);
+    }
+    engine::EngineOptions engineOptions;
+    engineOptions.assetDir = options.assetDir;
+    engineOptions.dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    engine_ = std::make_unique<engine::Engine>(std::move(backend), engineOptions);
+    engine_->setTargetFrameRate(60);
+}
+
+void Application::loadStartScene() {
+    const std::string name = game_ ? game_->startScene() : "Game";
+    std::error_code ec;
+    if (game_ || std::filesystem::exists(engine_->sceneLoader().sceneFile(name), ec)) {
+        engine_->loadScene(name);
+        return;
+    }
+    engine_->setScene(makeBackgroundScene(*engine_));
+    fitBackground(*engine_);
+    engine_->addFrameCallback([this] { fitBackground(*engine_); });
+}
+
+void Application::addShellKeys() {
+    engine_->addFrameCallback([this] {
+        engine::Backend* backend = engine_->backend();
+        if (backend && engine_->keyPressed(engine::Key::Fullscreen)) backend->setFullscreen(!backend->fullscreen());
+        // The game decides what the back key does; without it there is nothing to go back to.
+        if (!game_ && engine_->backPressed()) engine_->quit();
+    });
+}
+
+int Application::runWindow() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    double step = targetStep;
+    while (!engine_->quitRequested()) {
+        engine_->runFrame(step);
+        const auto now = Clock::now();
+        const double spent = std::chrono::duration<double>(now - last).count();
+        // Vsync usually paces the loop; a minimised window or a display without it must not spin.
+        if (spent < targetStep) std::this_thread::sleep_for(std::chrono::duration<double>(targetStep - spent));
+        const auto end = Clock::now();
+        step = std::min(std::chrono::duration<double>(end - last).count(), longestStep);
+        last = end;
+    }
+    return 0;
+}
+
+int Application::runScript(const AutomationScript& script) {
+    AutomationContext context(*engine_, dump_);
+    script.run(context);
+    return 0;
+}
+
+int Application::takeScreenshot(const std::string& file) {
+    engine_->runFrame(targetStep);
+    return engine_->saveScreenshot(file) ? 0 : exitFailure;
+}
+
+void Application::finish() {
+    // Ending the run is leaving the application: the game saves through its quit listeners.
+    engine_->quit();
+    if (engine_->preferences().dirty()) engine_->preferences().flush();
+}
+
+}  // namespace app

@@ -1,0 +1,90 @@
+#include "app/AutomationBuiltins.h"
+
+#include <cmath>
+#include <map>
+
+#include "app/AutomationCommands.h"
+#include "app/AutomationContext.h"
+#include "engine/Engine.h"
+
+namespace app {
+
+namespace {
+
+using engine::InputEvent;
+using Kind = engine::InputEvent::Kind;
+
+// A day of game time is far beyond any test and keeps a typo from running for hours.
+constexpr double longestAdvance = 86400.0;
+constexpr long largestScreen = 16384;
+
+float coordinate(ScriptArguments& a, const std::string& what) { return static_cast<float>(a.number(what)); }
+
+AutomationStep event(Kind kind) {
+    return [kind](AutomationContext& c) { c.engine().pushEvent(InputEvent::of(kind)); };
+}
+
+AutomationStep key(ScriptArguments& a) {
+    static const std::map<std::string, engine::Key> keys{{"back", engine::Key::Back},
+                                                          {"undo", engine::Key::Undo},
+                                                          {"hint", engine::Key::Hint},
+                                                          {"newgame", engine::Key::NewGame},
+                                                          {"fullscreen", engine::Key::Fullscreen}};
+    const std::string name = a.word("KEY");
+    const auto it = keys.find(name);
+    if (it == keys.end()) throw ScriptError("unknown key \"" + name + "\"");
+    const engine::Key k = it->second;
+    return [k](AutomationContext& c) { c.engine().pushEvent(InputEvent::keyDown(k)); };
+}
+
+AutomationStep advance(ScriptArguments& a) {
+    const double seconds = a.number("SECONDS");
+    if (seconds < 0.0 || seconds > longestAdvance)
+        throw ScriptError("SECONDS must lie between 0 and " + std::to_string(static_cast<long>(longestAdvance)));
+    const long frames = std::lround(seconds / AutomationContext::frameStep);
+    return [frames](AutomationContext& c) { c.advanceFrames(frames); };
+}
+
+AutomationStep resize(ScriptArguments& a) {
+    const long w = a.integer("W");
+    const long h = a.integer("H");
+    if (w <= 0 || h <= 0 || w > largestScreen || h > largestScreen)
+        throw ScriptError("W and H must lie between 1 and " + std::to_string(largestScreen));
+    return [w, h](AutomationContext& c) {
+        c.engine().pushEvent(InputEvent::resize(static_cast<int>(w), static_cast<int>(h)));
+    };
+}
+
+}  // namespace
+
+void addBuiltinCommands(AutomationCommands& commands) {
+    commands.add("down", "down X Y", [](ScriptArguments& a) -> AutomationStep {
+        const float x = coordinate(a, "X");
+        const float y = coordinate(a, "Y");
+        return [x, y](AutomationContext& c) { c.press(x, y); };
+    });
+    commands.add("move", "move X Y", [](ScriptArguments& a) -> AutomationStep {
+        const float x = coordinate(a, "X");
+        const float y = coordinate(a, "Y");
+        return [x, y](AutomationContext& c) { c.moveTo(x, y); };
+    });
+    commands.add("up", "up", [](ScriptArguments&) -> AutomationStep { return [](AutomationContext& c) { c.release(); }; });
+    commands.add("key", "key back|undo|hint|newgame|fullscreen", key);
+    commands.add("advance", "advance SECONDS", advance);
+    commands.add("resize", "resize W H", resize);
+    commands.add("pause", "pause", [](ScriptArguments&) { return event(Kind::Pause); });
+    commands.add("resume", "resume", [](ScriptArguments&) { return event(Kind::Resume); });
+    commands.add("quit", "quit", [](ScriptArguments&) -> AutomationStep {
+        return [](AutomationContext& c) { c.engine().quit(); };
+    });
+    commands.add("screenshot", "screenshot FILE.png", [](ScriptArguments& a) -> AutomationStep {
+        const std::string file = a.word("FILE");
+        return [file](AutomationContext& c) { c.writeScreenshot(file); };
+    });
+    commands.add("dump", "dump FILE.json", [](ScriptArguments& a) -> AutomationStep {
+        const std::string file = a.word("FILE");
+        return [file](AutomationContext& c) { c.writeDump(file); };
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#include "app/AutomationDump.h"
+
+#include "engine/Engine.h"
+
+namespace app {
+
+namespace {
+
+void addObjects(const engine::SceneObject& node, nlohmann::json& out) {
+    for (const auto& child : node.children()) {
+        const engine::Vec3 p = child->position();
+        out.push_back({{"path", child->path()},
+                       {"name", child->name()},
+                       {"position", {p.x, p.y, p.z}},
+                       {"active", child->activeInHierarchy()}});
+        addObjects(*child, out);
+    }
+}
+
+nlohmann::json objectsOf(const engine::Scene& scene) {
+    nlohmann::json objects = nlohmann::json::array();
+    addObjects(scene.root(), objects);
+    return objects;
+}
+
+}  // namespace
+
+nlohmann::json AutomationDump::build(engine::Engine& engine) const {
+    nlohmann::json out = nlohmann::json::object();
+    out["scene"] = engine.scene().name();
+    out["objects"] = objectsOf(engine.scene());
+    out["persistentObjects"] = objectsOf(engine.persistentScene());
+    for (const auto& section : sections_) section(engine, out);
+    return out;
+}
+
+}  // namespace app

@@ -1,0 +1,159 @@
+#include "app/CommandLine.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+
+constexpr int maxScreenSide = 16384;
+
+struct Option {
+    bool takesValue;
+    std::function<void(CommandLine&, const std::string&)> apply;
+};
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end && !text.empty();
+}
+
+void parseSize(CommandLine& c, const std::string& value) {
+    const auto x = value.find('x');
+    int w = 0;
+    int h = 0;
+    if (x == std::string::npos || !parseNumber(value.substr(0, x), w) || !parseNumber(value.substr(x + 1), h) ||
+        w <= 0 || h <= 0 || w > maxScreenSide || h > maxScreenSide)
+        throw UsageError("--size needs WIDTHxHEIGHT in pixels, e.g. 1280x720 (got \"" + value + "\")");
+    c.width = w;
+    c.height = h;
+}
+
+void parseSeed(CommandLine& c, const std::string& value) {
+    std::uint64_t seed = 0;
+    if (!parseNumber(value, seed)) throw UsageError("--seed needs a whole number from 0 up (got \"" + value + "\")");
+    c.game.seed = seed;
+}
+
+void parseDraw(CommandLine& c, const std::string& value) {
+    if (value != "1" && value != "3") throw UsageError("--draw needs 1 or 3 (got \"" + value + "\")");
+    c.game.draw = value == "1" ? 1 : 3;
+}
+
+void parseScoring(CommandLine& c, const std::string& value) {
+    if (value != "standard" && value != "vegas" && value != "cumulative")
+        throw UsageError("--scoring needs standard, vegas or cumulative (got \"" + value + "\")");
+    c.game.scoring = value;
+}
+
+void parseDpi(CommandLine& c, const std::string& value) {
+    char* end = nullptr;
+    const double dpi = std::strtod(value.c_str(), &end);
+    if (value.empty() || *end != '\0' || !std::isfinite(dpi) || dpi <= 0.0 || dpi > 10000.0)
+        throw UsageError("--dpi needs a positive number (got \"" + value + "\")");
+    c.dpi = static_cast<float>(dpi);
+}
+
+// An option whose value is kept as given, e.g. a folder or a file.
+template <class Field>
+Option text(const char* name, Field field) {
+    return {true, [name, field](CommandLine& c, const std::string& value) {
+                if (value.empty()) throw UsageError(std::string(name) + " needs a value");
+                field(c) = value;
+            }};
+}
+
+const std::map<std::string, Option>& options() {
+    static const std::map<std::string, Option> table{
+        {"--help", {false, [](CommandLine& c, const std::string&) { c.help = true; }}},
+        {"--headless", {false, [](CommandLine& c, const std::string&) { c.headless = true; }}},
+        {"--size", {true, parseSize}},
+        {"--dpi", {true, parseDpi}},
+        {"--assets", text("--assets", [](CommandLine& c) -> std::string& { return c.assetDir; })},
+        {"--data-dir", text("--data-dir", [](CommandLine& c) -> std::string& { return c.dataDir; })},
+        {"--script", text("--script", [](CommandLine& c) -> std::string& { return c.script; })},
+        {"--screenshot", text("--screenshot", [](CommandLine& c) -> std::string& { return c.screenshot; })},
+        {"--seed", {true, parseSeed}},
+        {"--deal", text("--deal", [](CommandLine& c) -> std::string& { return c.game.deal; })},
+        {"--draw", {true, parseDraw}},
+        {"--scoring", {true, parseScoring}},
+        {"--debug-deal", text("--debug-deal", [](CommandLine& c) -> std::string& { return c.game.debugDeal; })},
+    };
+    return table;
+}
+
+void checkCombination(const CommandLine& c) {
+    if (!c.script.empty() && !c.screenshot.empty())
+        throw UsageError("--screenshot and --script cannot be combined: put a screenshot command in the script");
+    if (c.headless && c.script.empty() && c.screenshot.empty())
+        throw UsageError("--headless needs --script FILE or --screenshot FILE");
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+    CommandLine result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            inlineValue = true;
+        }
+        const auto it = options().find(name);
+        if (it == options().end()) throw UsageError("unknown option \"" + args[i] + "\" (try --help)");
+        const Option& option = it->second;
+        if (option.takesValue && !inlineValue) {
+            if (i + 1 >= args.size()) throw UsageError(name + " needs a value");
+            value = args[++i];
+        } else if (!option.takesValue && inlineValue) {
+            throw UsageError(name + " takes no value");
+        }
+        option.apply(result, value);
+    }
+    if (!result.screenshot.empty()) result.headless = true;
+    if (!result.help) checkCombination(result);
+    return result;
+}
+
+std::string usage() {
+    return "Usage: solitaire [options]\n"
+           "  --size WxH            screen size in pixels (default 1280x720; narrower than tall is portrait)\n"
+           "  --dpi N               dots per inch the game assumes (default: the display's, 96 headless)\n"
+           "  --assets DIR          pictures, sounds and scenes (default: the build's asset folder)\n"
+           "  --data-dir DIR        saved game and preferences (default: ~/.local/share/solitaire)\n"
+           "  --seed N              fixes every random choice\n"
+           "  --deal CODE           deals this 104-character game code\n"
+           "  --draw 1|3            cards per draw\n"
+           "  --scoring standard|vegas|cumulative\n"
+           "  --debug-deal NAME     a developer deal\n"
+           "  --headless            no window; needs --script or --screenshot\n"
+           "  --script FILE         runs an automation script headless (one command per line)\n"
+           "  --screenshot FILE     writes one frame of the start screen as PNG and exits\n"
+           "  --help                this text\n";
+}
+
+std::string defaultDataDir() {
+    // The XDG rules ignore a relative XDG_DATA_HOME.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return std::string(xdg) + "/solitaire";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* entry = getpwuid(getuid());
+        home = entry ? entry->pw_dir : nullptr;
+    }
+    if (!home || !*home) throw std::runtime_error("no home folder for the game's data: give --data-dir DIR");
+    return std::string(home) + "/.local/share/solitaire";
+}
+
+}  // namespace app

@@ -1,0 +1,176 @@
+#include "platform/SdlBackend.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/Log.h"
+#include "platform/HostInfo.h"
+#include "platform/SdlTexture.h"
+
+namespace platform {
+
+namespace {
+
+constexpr float defaultDpi = 96.0f;
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+}  // namespace
+
+SdlBackend::Subsystems::Subsystems(bool headless) {
+    if (headless) {
+        // Whatever the environment says, a headless run never touches a display or a sound card.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("cannot start SDL video");
+    flags = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) engine::log::warning(std::string("PNG support: ") + IMG_GetError());
+}
+
+SdlBackend::Subsystems::~Subsystems() { SDL_QuitSubSystem(flags); }
+
+SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options), subsystems_(options.headless) {
+    if (options.width <= 0 || options.height <= 0) throw std::runtime_error("the screen needs a positive size");
+    if (options.headless)
+        openOffscreen();
+    else
+        openWindow();
+    audio_ = std::make_unique<SdlAudio>();
+    events_.setScreenSize(width_, height_);
+}
+
+SdlBackend::~SdlBackend() = default;
+
+void SdlBackend::openWindow() {
+    window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options_.width, options_.height, SDL_WINDOW_RESIZABLE));
+    if (!window_) fail("cannot open a window");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!renderer_) fail("cannot draw in the window");
+    if (SDL_GetRendererOutputSize(renderer_.get(), &width_, &height_) != 0)
+        SDL_GetWindowSize(window_.get(), &width_, &height_);
+}
+
+void SdlBackend::openOffscreen() {
+    rendererSurface_.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!rendererSurface_) fail("cannot make an offscreen surface");
+    renderer_.reset(SDL_CreateSoftwareRenderer(rendererSurface_.get()));
+    if (!renderer_) fail("cannot make a software renderer");
+    makeFrameTarget(options_.width, options_.height);
+}
+
+void SdlBackend::makeFrameTarget(int width, int height) {
+    TexturePtr frame{SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)};
+    if (!frame) fail("cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " frame");
+    SDL_SetRenderTarget(renderer_.get(), frame.get());
+    frame_ = std::move(frame);
+    width_ = width;
+    height_ = height;
+}
+
+std::vector<engine::InputEvent> SdlBackend::pollEvents() {
+    std::vector<engine::InputEvent> out;
+    if (options_.headless) return out;  // scripted runs feed their own events
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        events_.translate(event, out);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            SDL_GetRendererOutputSize(renderer_.get(), &width_, &height_);
+    }
+    return out;
+}
+
+engine::DeviceInfo SdlBackend::deviceInfo() const {
+    engine::DeviceInfo info;
+    info.screenWidth = width_;
+    info.screenHeight = height_;
+    info.dpi = options_.dpi > 0.0f ? options_.dpi : defaultDpi;
+    float diagonal = 0.0f;
+    if (window_ && options_.dpi <= 0.0f &&
+        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &diagonal, nullptr, nullptr) == 0 && diagonal > 0.0f)
+        info.dpi = diagonal;
+    info.model = hostName();
+    info.operatingSystem = kernelDescription();
+    info.languages = preferredLanguages();
+    info.desktop = true;
+    return info;
+}
+
+void SdlBackend::resize(int width, int height) {
+    // A window's size is the user's to change; only the offscreen frame follows requests.
+    if (!options_.headless || width <= 0 || height <= 0 || (width == width_ && height == height_)) return;
+    makeFrameTarget(width, height);
+    events_.setScreenSize(width, height);
+}
+
+void SdlBackend::setFullscreen(bool fullscreen) {
+    if (window_ && SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        engine::log::warning(std::string("Full screen not changed: ") + SDL_GetError());
+        return;
+    }
+    fullscreen_ = fullscreen;
+}
+
+std::unique_ptr<engine::Texture> SdlBackend::wrap(SDL_Texture* texture, const std::string& name) {
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return std::make_unique<SdlTexture>(name, w, h, TexturePtr{texture});
+}
+
+std::unique_ptr<engine::Texture> SdlBackend::loadTexture(const std::string& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+    SDL_Texture* texture = IMG_LoadTexture(renderer_.get(), file.c_str());
+    if (!texture) engine::log::warning("Picture " + file + " not loaded: " + IMG_GetError());
+    return wrap(texture, file);
+}
+
+std::unique_ptr<engine::Texture> SdlBackend::textureFromSurface(SDL_Surface& surface, const std::string& name) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_.get(), &surface);
+    if (!texture) engine::log::warning("Picture " + name + " not made: " + SDL_GetError());
+    return wrap(texture, name);
+}
+
+std::unique_ptr<engine::Texture> SdlBackend::renderText(const engine::TextRequest& request) {
+    SurfacePtr surface = text_.render(request);
+    if (!surface) return nullptr;
+    return textureFromSurface(*surface, request.utf8);
+}
+
+void SdlBackend::render(const engine::DrawList& frame) {
+    drawer_.draw(renderer_.get(), frame);
+    if (options_.headless) {
+        SDL_RenderFlush(renderer_.get());
+        return;
+    }
+    lastFrame_ = frame;
+    SDL_RenderPresent(renderer_.get());
+}
+
+bool SdlBackend::saveScreenshot(const std::string& file) {
+    // A presented window frame cannot be read back, so the last frame is drawn again first.
+    if (!options_.headless) drawer_.draw(renderer_.get(), lastFrame_);
+    SurfacePtr shot{SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888)};
+    if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+        engine::log::error("Screenshot " + file + " not taken: " + SDL_GetError());
+        return false;
+    }
+    if (IMG_SavePNG(shot.get(), file.c_str()) != 0) {
+        engine::log::error("Screenshot " + file + " not written: " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

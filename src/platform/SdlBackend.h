@@ -1,0 +1,84 @@
+// The desktop platform on SDL2: a resizable window, or a headless offscreen frame for tests and automation.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Backend.h"
+#include "platform/SdlAudio.h"
+#include "platform/SdlDrawer.h"
+#include "platform/SdlEvents.h"
+#include "platform/SdlHandles.h"
+#include "platform/SdlText.h"
+
+namespace platform {
+
+struct SdlBackendOptions {
+    // Headless: no window and no sound card; frames are drawn in software, identically on every run.
+    bool headless = false;
+    int width = 1280;
+    int height = 720;
+    // Dots per inch; 0 asks the display (the window) or means 96 (headless).
+    float dpi = 0.0f;
+    bool vsync = true;
+    std::string title = "Solitaire";
+};
+
+class SdlBackend : public engine::Backend {
+public:
+    // Throws std::runtime_error with SDL's reason when the screen cannot be set up.
+    explicit SdlBackend(const SdlBackendOptions& options);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    std::vector<engine::InputEvent> pollEvents() override;
+    engine::DeviceInfo deviceInfo() const override;
+    void resize(int width, int height) override;
+    void setFullscreen(bool fullscreen) override;
+    bool fullscreen() const override { return fullscreen_; }
+
+    std::unique_ptr<engine::Texture> loadTexture(const std::string& file) override;
+    std::unique_ptr<engine::Texture> renderText(const engine::TextRequest& request) override;
+    // A texture of a picture in memory; null (with a logged reason) when the renderer refuses it.
+    std::unique_ptr<engine::Texture> textureFromSurface(SDL_Surface& surface, const std::string& name);
+
+    void render(const engine::DrawList& frame) override;
+    bool saveScreenshot(const std::string& file) override;
+
+    engine::AudioDevice* audio() override { return audio_.get(); }
+    bool headless() const { return options_.headless; }
+
+private:
+    // Initialises and shuts down the SDL parts this backend uses.
+    struct Subsystems {
+        explicit Subsystems(bool headless);
+        ~Subsystems();
+        Uint32 flags = 0;
+    };
+
+    void openWindow();
+    void openOffscreen();
+    void makeFrameTarget(int width, int height);
+    std::unique_ptr<engine::Texture> wrap(SDL_Texture* texture, const std::string& name);
+
+    SdlBackendOptions options_;
+    Subsystems subsystems_;
+    WindowPtr window_;
+    // Headless drawing goes to a software renderer whose own surface is a stand-in; frames land in `frame_`,
+    // which can be remade at a new size without losing the textures the renderer holds.
+    SurfacePtr rendererSurface_;
+    RendererPtr renderer_;
+    TexturePtr frame_;
+    int width_ = 0;
+    int height_ = 0;
+    bool fullscreen_ = false;
+    SdlText text_;
+    std::unique_ptr<SdlAudio> audio_;
+    SdlEvents events_;
+    SdlDrawer drawer_;
+    // The last frame, kept so a window screenshot can redraw it before reading the pixels back.
+    engine::DrawList lastFrame_;
+};
+
+}  // namespace platform

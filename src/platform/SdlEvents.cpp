@@ -1,0 +1,96 @@
+#include "platform/SdlEvents.h"
+
+namespace platform {
+
+using engine::InputEvent;
+using Kind = engine::InputEvent::Kind;
+
+void SdlEvents::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: mouse(event, out); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: finger(event.tfinger, out); break;
+        case SDL_KEYDOWN:
+            if (auto k = key(event.key)) out.push_back(InputEvent::keyDown(*k));
+            break;
+        case SDL_WINDOWEVENT: window(event.window, out); break;
+        case SDL_APP_WILLENTERBACKGROUND: out.push_back(InputEvent::of(Kind::Pause)); break;
+        case SDL_APP_DIDENTERFOREGROUND: out.push_back(InputEvent::of(Kind::Resume)); break;
+        case SDL_QUIT: out.push_back(InputEvent::of(Kind::Quit)); break;
+        default: break;
+    }
+}
+
+void SdlEvents::mouse(const SDL_Event& event, std::vector<InputEvent>& out) const {
+    // A touch screen also reports each touch as a mouse; the finger events carry it already.
+    if (event.type == SDL_MOUSEMOTION) {
+        if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+        out.push_back(InputEvent::pointer(Kind::PointerMove, static_cast<float>(event.motion.x),
+                                          static_cast<float>(event.motion.y)));
+        return;
+    }
+    const SDL_MouseButtonEvent& b = event.button;
+    if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return;
+    const Kind kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp;
+    out.push_back(InputEvent::pointer(kind, static_cast<float>(b.x), static_cast<float>(b.y)));
+}
+
+void SdlEvents::finger(const SDL_TouchFingerEvent& event, std::vector<InputEvent>& out) {
+    // With mouse-to-touch synthesis on, the mouse comes back as a finger; the mouse events carry it already.
+    if (event.touchId == SDL_MOUSE_TOUCHID) return;
+    const float x = event.x * static_cast<float>(width_);
+    const float y = event.y * static_cast<float>(height_);
+    if (event.type == SDL_FINGERDOWN) {
+        if (finger_) return;
+        finger_ = event.fingerId;
+        out.push_back(InputEvent::pointer(Kind::PointerDown, x, y));
+        return;
+    }
+    if (finger_ != event.fingerId) return;
+    if (event.type == SDL_FINGERUP) finger_.reset();
+    out.push_back(InputEvent::pointer(event.type == SDL_FINGERUP ? Kind::PointerUp : Kind::PointerMove, x, y));
+}
+
+void SdlEvents::window(const SDL_WindowEvent& event, std::vector<InputEvent>& out) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            setScreenSize(event.data1, event.data2);
+            out.push_back(InputEvent::resize(event.data1, event.data2));
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(InputEvent::of(Kind::Pause)); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(InputEvent::of(Kind::Resume)); break;
+        case SDL_WINDOWEVENT_CLOSE: out.push_back(InputEvent::of(Kind::Quit)); break;
+        default: break;
+    }
+}
+
+std::optional<engine::Key> SdlEvents::key(const SDL_KeyboardEvent& event) {
+    // A held key repeats; each of these actions should happen once per press.
+    if (event.repeat) return std::nullopt;
+    const Uint16 mod = event.keysym.mod;
+    const bool ctrl = (mod & KMOD_CTRL) != 0;
+    const bool plain = (mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0;
+    switch (event.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return engine::Key::Back;
+        case SDLK_z:
+            if (ctrl && (mod & KMOD_SHIFT) == 0) return engine::Key::Undo;
+            break;
+        case SDLK_h:
+            if (plain) return engine::Key::Hint;
+            break;
+        case SDLK_n:
+            if (plain) return engine::Key::NewGame;
+            break;
+        case SDLK_F11: return engine::Key::Fullscreen;
+        default: break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+// Turns SDL's window, mouse, finger and key events into the engine's input events (one finger, desktop keys).
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/InputEvent.h"
+
+namespace platform {
+
+class SdlEvents {
+public:
+    // Finger positions arrive normalised; the screen size turns them into pixels.
+    void setScreenSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
+    void translate(const SDL_Event& event, std::vector<engine::InputEvent>& out);
+
+private:
+    void mouse(const SDL_Event& event, std::vector<engine::InputEvent>& out) const;
+    void finger(const SDL_TouchFingerEvent& event, std::vector<engine::InputEvent>& out);
+    void window(const SDL_WindowEvent& event, std::vector<engine::InputEvent>& out);
+    static std::optional<engine::Key> key(const SDL_KeyboardEvent& event);
+
+    int width_ = 0;
+    int height_ = 0;
+    // The game follows one finger; others are ignored until it lifts.
+    std::optional<SDL_FingerID> finger_;
+};
+
+}  // namespace platform
