@@ -26,7 +26,7 @@ struct TweenOptions {
     Loop loop = Loop::None;
     // Ping-pong only: number of there-and-back cycles; -1 repeats without end.
     int cycles = -1;
-    std::function<void()> onComplete;
+    std::function<void()> onComplete = nullptr;
 };
 
 class Tweens {
