@@ -14,6 +14,11 @@
 #include "engine/Engine.h"
 #include "game/GameScript.h"
 
+// A data folder of this test run, so preferences written by the game never reach the player's.
+inline std::string testDataDir() {
+    return (std::filesystem::temp_directory_path() / ("solitaire-table-test-" + std::to_string(::getpid()))).string();
+}
+
 class TableTest : public ::testing::Test {
 protected:
     static constexpr double frame = 1.0 / 60.0;
@@ -22,7 +27,7 @@ protected:
     template <class Prepare>
     void startGameWith(int width, int height, Prepare prepare, std::uint32_t seed = 7) {
         game.reset();
-        engine = std::make_unique<engine::Engine>(nullptr, engine::EngineOptions{SOLITAIRE_ASSET_DIR, dataDir()});
+        engine = std::make_unique<engine::Engine>(nullptr, engine::EngineOptions{SOLITAIRE_ASSET_DIR, testDataDir()});
         resize(width, height);
         game = std::make_unique<GameScript>(*engine, seed);
         prepare(*game);
@@ -49,9 +54,6 @@ protected:
         for (const auto& p : game->pileList)
             if (p->getPileName() == name) return *p;
         throw std::runtime_error("no pile " + name);
-    }
-    static std::string dataDir() {
-        return (std::filesystem::temp_directory_path() / ("solitaire-table-test-" + std::to_string(::getpid()))).string();
     }
 
     std::unique_ptr<engine::Engine> engine;

@@ -125,6 +125,7 @@ public:
     void correctOrientationPileWasteToLandscape();
     void correctOrientationPileWasteToPortrait();
     bool isKindle() const;
+    static bool isKindleModel(std::string model);
     void setOrientationToLandscape();
     void setOrientationToPortrait();
     // The arrangement for the current screen shape: portrait when narrower than tall.

@@ -99,9 +99,10 @@ void GameScript::correctOrientationPileWasteToPortrait() {
     wastePile->gameobject->setPosition(p);
 }
 
-bool GameScript::isKindle() const {
-    std::string model = engine_.device().model;
+bool GameScript::isKindleModel(std::string model) {
     std::transform(model.begin(), model.end(), model.begin(), [](unsigned char c) { return std::tolower(c); });
     return model.find("amazon") != std::string::npos || model.starts_with("kf") || model.starts_with("kindle fire") ||
            model.starts_with("fire hd");
 }
+
+bool GameScript::isKindle() const { return isKindleModel(engine_.device().model); }
