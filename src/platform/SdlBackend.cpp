@@ -56,6 +56,8 @@ void SdlBackend::openWindow() {
     if (!renderer_) fail("cannot draw in the window");
     if (SDL_GetRendererOutputSize(renderer_.get(), &width_, &height_) != 0)
         SDL_GetWindowSize(window_.get(), &width_, &height_);
+    SDL_RendererInfo info{};
+    drawer_.setPrescale(SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
 }
 
 void SdlBackend::openOffscreen() {
@@ -64,6 +66,7 @@ void SdlBackend::openOffscreen() {
     renderer_.reset(SDL_CreateSoftwareRenderer(rendererSurface_.get()));
     if (!renderer_) fail("cannot make a software renderer");
     makeFrameTarget(options_.width, options_.height);
+    drawer_.setPrescale(true);
 }
 
 void SdlBackend::makeFrameTarget(int width, int height) {
@@ -146,6 +149,12 @@ std::unique_ptr<engine::Texture> SdlBackend::renderText(const engine::TextReques
     SurfacePtr surface = text_.render(request);
     if (!surface) return nullptr;
     return textureFromSurface(*surface, request.utf8);
+}
+
+std::string SdlBackend::rendererName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || !info.name) return "unknown";
+    return info.name;
 }
 
 void SdlBackend::render(const engine::DrawList& frame) {

@@ -48,6 +48,8 @@ public:
 
     engine::AudioDevice* audio() override { return audio_.get(); }
     bool headless() const { return options_.headless; }
+    // SDL's name for the renderer in use ("software", "opengl", ...).
+    std::string rendererName() const;
 
 private:
     // Initialises and shuts down the SDL parts this backend uses.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/SdlTexture.h"
 
@@ -20,10 +21,26 @@ bool sameClip(const engine::DrawQuad& a, const engine::DrawQuad& b) {
            a.clip.height == b.clip.height;
 }
 
-// Null for a solid quad; also null for a picture that never loaded, which the caller skips.
-SDL_Texture* sdlTexture(const engine::Texture* texture) {
-    const auto* sdl = dynamic_cast<const SdlTexture*>(texture);
-    return sdl ? sdl->handle() : nullptr;
+void applyClip(SDL_Renderer* renderer, const engine::DrawQuad& quad) {
+    if (!quad.clipped) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    const SDL_Rect clip{quad.clip.x, quad.clip.y, std::max(quad.clip.width, 0), std::max(quad.clip.height, 0)};
+    SDL_RenderSetClipRect(renderer, &clip);
+}
+
+// The pixel rectangle of a quad showing its whole picture upright and unmirrored; none for any other quad.
+std::optional<SDL_Rect> uprightRect(const engine::DrawQuad& q) {
+    const auto& c = q.corners;
+    const bool upright = c[0].x == c[3].x && c[1].x == c[2].x && c[0].y == c[1].y && c[2].y == c[3].y &&
+                         c[0].x < c[1].x && c[0].y < c[3].y;
+    const bool wholePicture = c[0].u == 0 && c[0].v == 0 && c[1].u == 1 && c[1].v == 0 && c[2].u == 1 &&
+                              c[2].v == 1 && c[3].u == 0 && c[3].v == 1;
+    if (!upright || !wholePicture) return std::nullopt;
+    const int x = static_cast<int>(std::lround(c[0].x));
+    const int y = static_cast<int>(std::lround(c[0].y));
+    return SDL_Rect{x, y, static_cast<int>(std::lround(c[1].x)) - x, static_cast<int>(std::lround(c[3].y)) - y};
 }
 
 }  // namespace
@@ -35,18 +52,30 @@ void SdlDrawer::append(const engine::DrawQuad& quad) {
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
-void SdlDrawer::flush(SDL_Renderer* renderer, SDL_Texture* texture, const engine::DrawQuad& first) {
-    if (vertices_.empty()) return;
-    if (first.clipped) {
-        const SDL_Rect clip{first.clip.x, first.clip.y, std::max(first.clip.width, 0), std::max(first.clip.height, 0)};
-        SDL_RenderSetClipRect(renderer, &clip);
-    } else {
-        SDL_RenderSetClipRect(renderer, nullptr);
-    }
-    SDL_RenderGeometry(renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+void SdlDrawer::flush(SDL_Renderer* renderer) {
+    if (!batchStart_) return;
+    applyClip(renderer, *batchStart_);
+    SDL_RenderGeometry(renderer, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
     vertices_.clear();
     indices_.clear();
+    batchStart_ = nullptr;
+}
+
+bool SdlDrawer::drawPrescaled(SDL_Renderer* renderer, const engine::DrawQuad& quad) {
+    const auto* source = dynamic_cast<const SdlTexture*>(quad.texture);
+    const auto rect = uprightRect(quad);
+    if (!source || !rect || rect->w <= 0 || rect->h <= 0) return false;
+    if (rect->w == source->width() && rect->h == source->height()) return false;
+    flush(renderer);
+    SDL_Texture* scaled = scaled_.get(renderer, *source, rect->w, rect->h);
+    if (!scaled) return false;
+    const SDL_Color color = toSdl(quad.color);
+    SDL_SetTextureColorMod(scaled, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(scaled, color.a);
+    applyClip(renderer, quad);
+    SDL_RenderCopy(renderer, scaled, nullptr, &*rect);
+    return true;
 }
 
 void SdlDrawer::draw(SDL_Renderer* renderer, const engine::DrawList& frame) {
@@ -57,23 +86,23 @@ void SdlDrawer::draw(SDL_Renderer* renderer, const engine::DrawList& frame) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     vertices_.clear();
     indices_.clear();
-    const engine::DrawQuad* batchStart = nullptr;
-    SDL_Texture* batchTexture = nullptr;
+    batchStart_ = nullptr;
     for (const auto& quad : frame.quads) {
-        SDL_Texture* texture = sdlTexture(quad.texture);
-        if (quad.texture && !texture) continue;
-        if (batchStart && (texture != batchTexture || !sameClip(quad, *batchStart))) {
-            flush(renderer, batchTexture, *batchStart);
-            batchStart = nullptr;
-        }
-        if (!batchStart) {
-            batchStart = &quad;
-            batchTexture = texture;
+        const auto* sdl = dynamic_cast<const SdlTexture*>(quad.texture);
+        // A picture that never loaded draws nothing; a quad without a picture is a solid colour.
+        if (quad.texture && !sdl) continue;
+        if (prescale_ && sdl && drawPrescaled(renderer, quad)) continue;
+        SDL_Texture* texture = sdl ? sdl->handle() : nullptr;
+        if (batchStart_ && (texture != batchTexture_ || !sameClip(quad, *batchStart_))) flush(renderer);
+        if (!batchStart_) {
+            batchStart_ = &quad;
+            batchTexture_ = texture;
         }
         append(quad);
     }
-    if (batchStart) flush(renderer, batchTexture, *batchStart);
+    flush(renderer);
     SDL_RenderSetClipRect(renderer, nullptr);
+    scaled_.endFrame();
 }
 
 }  // namespace platform

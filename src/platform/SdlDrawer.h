@@ -6,19 +6,28 @@
 #include <vector>
 
 #include "engine/DrawList.h"
+#include "platform/ScaledTextureCache.h"
 
 namespace platform {
 
 class SdlDrawer {
 public:
+    // For a software renderer: draw upright pictures from copies scaled once to their drawn size.
+    void setPrescale(bool prescale) { prescale_ = prescale; }
     // Clears to the frame's colour and draws every quad, back to front; does not present.
     void draw(SDL_Renderer* renderer, const engine::DrawList& frame);
 
 private:
-    void flush(SDL_Renderer* renderer, SDL_Texture* texture, const engine::DrawQuad& first);
+    void flush(SDL_Renderer* renderer);
     void append(const engine::DrawQuad& quad);
+    // True when the quad was drawn from a prescaled copy.
+    bool drawPrescaled(SDL_Renderer* renderer, const engine::DrawQuad& quad);
 
-    // Kept between frames so a steady frame allocates nothing.
+    bool prescale_ = false;
+    ScaledTextureCache scaled_;
+    // The batch being gathered; kept between frames so a steady frame allocates nothing.
+    const engine::DrawQuad* batchStart_ = nullptr;
+    SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -1,6 +1,7 @@
 // A picture held by an SDL renderer; it must not outlive the backend that made it.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "engine/Texture.h"
@@ -11,12 +12,16 @@ namespace platform {
 class SdlTexture : public engine::Texture {
 public:
     SdlTexture(std::string path, int width, int height, TexturePtr texture)
-        : engine::Texture(std::move(path), width, height), texture_(std::move(texture)) {}
+        : engine::Texture(std::move(path), width, height), texture_(std::move(texture)), serial_(++lastSerial) {}
 
     SDL_Texture* handle() const { return texture_.get(); }
+    // Unique for the whole run, unlike the address, which a later texture may reuse.
+    unsigned long serial() const { return serial_; }
 
 private:
+    static inline std::atomic<unsigned long> lastSerial{0};
     TexturePtr texture_;
+    unsigned long serial_;
 };
 
 }  // namespace platform
