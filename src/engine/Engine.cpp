@@ -146,7 +146,8 @@ void collectSprites(const SceneObject& node, const Camera& camera, std::vector<W
         if (texture && !texture->empty()) {
             const Matrix4 m = node.worldMatrix();
             const Vec3 facing = m.transformVector({0.0f, 0.0f, -1.0f});
-            if (!sprite->cullBackFace() || facing.z > 0.0f) {
+            // The camera looks along +z: a quad shows its face while the face points back toward -z.
+            if (!sprite->cullBackFace() || facing.z < 0.0f) {
                 const float hw = sprite->size().x * 0.5f;
                 const float hh = sprite->size().y * 0.5f;
                 const Vec3 local[4] = {{-hw, hh, 0}, {hw, hh, 0}, {hw, -hh, 0}, {-hw, -hh, 0}};
