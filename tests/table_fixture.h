@@ -25,7 +25,7 @@ protected:
 
     // Starts a game on a screen of the given size; `prepare` may set next-game choices first.
     template <class Prepare>
-    void startGameWith(int width, int height, Prepare prepare, std::uint32_t seed = 7) {
+    void startGameWith(int width, int height, Prepare prepare, std::uint64_t seed = 7) {
         game.reset();
         engine = std::make_unique<engine::Engine>(nullptr, engine::EngineOptions{SOLITAIRE_ASSET_DIR, testDataDir()});
         resize(width, height);
@@ -33,7 +33,7 @@ protected:
         prepare(*game);
         game->start();
     }
-    void startGame(int width, int height, std::uint32_t seed = 7) {
+    void startGame(int width, int height, std::uint64_t seed = 7) {
         startGameWith(width, height, [](GameScript&) {}, seed);
     }
     void TearDown() override {

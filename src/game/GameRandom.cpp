@@ -14,12 +14,13 @@ int GameRandom::below(int n) {
     return static_cast<int>(draw % bound);
 }
 
-void GameRandom::reseed(std::uint32_t seed) {
+void GameRandom::reseed(std::uint64_t seed) {
     seed_ = seed;
-    engine_.seed(seed);
+    // Both halves of the seed count; the seed sequence's mixing is fixed by the language standard.
+    std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+    engine_.seed(sequence);
 }
 
-std::uint32_t GameRandom::clockSeed() {
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
+std::uint64_t GameRandom::clockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }

@@ -7,16 +7,16 @@
 
 class GameRandom {
 public:
-    explicit GameRandom(std::uint32_t seed) : engine_(seed), seed_(seed) {}
+    explicit GameRandom(std::uint64_t seed) { reseed(seed); }
 
     // Uniform in [0, n); n must be positive.
     int below(int n);
-    void reseed(std::uint32_t seed);
-    std::uint32_t seed() const { return seed_; }
+    void reseed(std::uint64_t seed);
+    std::uint64_t seed() const { return seed_; }
     // A seed from the clock, for runs without --seed.
-    static std::uint32_t clockSeed();
+    static std::uint64_t clockSeed();
 
 private:
     std::mt19937 engine_;
-    std::uint32_t seed_;
+    std::uint64_t seed_ = 0;
 };

@@ -12,7 +12,7 @@
 
 GameScript* GameScript::instance_ = nullptr;
 
-GameScript::GameScript(engine::Engine& engine, std::uint32_t seed) : engine_(engine), random_(seed) {
+GameScript::GameScript(engine::Engine& engine, std::uint64_t seed) : engine_(engine), random_(seed) {
     instance_ = this;
     cardBackMaterial = std::make_shared<engine::Material>();
     pileMaterial = std::make_shared<engine::Material>();

@@ -52,7 +52,7 @@ public:
         information, nomoremove, customization, quit
     };
 
-    explicit GameScript(engine::Engine& engine, std::uint32_t seed = GameRandom::clockSeed());
+    explicit GameScript(engine::Engine& engine, std::uint64_t seed = GameRandom::clockSeed());
     ~GameScript();
     GameScript(const GameScript&) = delete;
     GameScript& operator=(const GameScript&) = delete;

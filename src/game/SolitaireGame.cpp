@@ -1,0 +1,34 @@
+#include "game/SolitaireGame.h"
+
+#include <nlohmann/json.hpp>
+
+std::string SolitaireGame::applyOptions(const app::GameOptions& options) {
+    if (!options.deal.empty()) {
+        if (const std::string problem = GameScript::validateGameCode(options.deal); !problem.empty())
+            return "--deal: " + problem;
+    }
+    if (options.draw && *options.draw != 1 && *options.draw != 3) return "--draw needs 1 or 3";
+    if (!options.scoring.empty() && options.scoring != "standard" && options.scoring != "vegas" &&
+        options.scoring != "cumulative")
+        return "--scoring needs standard, vegas or cumulative";
+    if (!options.debugDeal.empty()) return "--debug-deal: this build has no developer deals yet";
+    options_ = options;
+    return {};
+}
+
+void SolitaireGame::start(engine::Engine& engine) {
+    const std::uint64_t seed = options_.seed ? *options_.seed : GameRandom::clockSeed();
+    game_ = std::make_unique<GameScript>(engine, seed);
+    if (options_.draw) game_->cardsToDrawNext = *options_.draw;
+    if (!options_.scoring.empty()) {
+        game_->vegasScoringNext = options_.scoring != "standard";
+        game_->vegasCumulativeNext = options_.scoring == "cumulative";
+    }
+    if (!options_.deal.empty()) game_->dealGameCode(options_.deal);
+    game_->start();
+}
+
+void SolitaireGame::dump(nlohmann::json& out) const {
+    if (!game_) return;
+    out.update(game_->dumpState());
+}

@@ -1,0 +1,22 @@
+// The game as the application shell runs it: takes the command-line choices, makes the controller on the
+// loaded game scene and adds the table to the automation dump.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/GameHost.h"
+#include "game/GameScript.h"
+
+class SolitaireGame : public app::GameHost {
+public:
+    std::string applyOptions(const app::GameOptions& options) override;
+    void start(engine::Engine& engine) override;
+    void dump(nlohmann::json& out) const override;
+
+    GameScript* controller() const { return game_.get(); }
+
+private:
+    app::GameOptions options_;
+    std::unique_ptr<GameScript> game_;
+};
