@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
 std::string SolitaireGame::applyOptions(const app::GameOptions& options) {
     if (!options.deal.empty()) {
         if (const std::string problem = GameScript::validateGameCode(options.deal); !problem.empty())
@@ -18,7 +21,14 @@ std::string SolitaireGame::applyOptions(const app::GameOptions& options) {
 
 void SolitaireGame::start(engine::Engine& engine) {
     const std::uint64_t seed = options_.seed ? *options_.seed : GameRandom::clockSeed();
+    try {
+        localization_ = std::make_unique<ui::LocalizationManager>(engine.options().assetDir, engine.device().languages);
+        if (const auto language = localization_->deviceLanguage()) localization_->setLanguage(*language);
+    } catch (const ui::LocalizationError& e) {
+        engine::log::warning(std::string("Interface texts unavailable, showing their keys: ") + e.what());
+    }
     game_ = std::make_unique<GameScript>(engine, seed);
+    game_->localization = localization_.get();
     if (options_.draw) game_->cardsToDrawNext = *options_.draw;
     if (!options_.scoring.empty()) {
         game_->vegasScoringNext = options_.scoring != "standard";

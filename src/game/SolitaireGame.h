@@ -7,6 +7,7 @@
 
 #include "app/GameHost.h"
 #include "game/GameScript.h"
+#include "ui/LocalizationManager.h"
 
 class SolitaireGame : public app::GameHost {
 public:
@@ -18,5 +19,7 @@ public:
 
 private:
     app::GameOptions options_;
+    // Declared before the controller, which holds a plain pointer to it.
+    std::unique_ptr<ui::LocalizationManager> localization_;
     std::unique_ptr<GameScript> game_;
 };
