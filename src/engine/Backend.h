@@ -20,6 +20,9 @@ struct TextRequest {
     std::string utf8;
     // Wrap at this many pixels; 0 keeps one line.
     int wrapWidth = 0;
+    // How the lines of wrapped text line up within the picture.
+    enum class LineAlign { Left, Center, Right };
+    LineAlign lineAlign = LineAlign::Left;
 };
 
 class Backend {

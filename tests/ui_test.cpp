@@ -1,0 +1,486 @@
+// How the interface toolkit lays out, draws and answers the finger: anchors, toggles, switch, scroll view,
+// scroll bar, transparency groups, masks, hidden elements and the text cache.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Switch.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiRoot.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+constexpr double frame = 1.0 / 60.0;
+
+// Renders text as a box of half the pixel size per byte, so tests can see sizes and re-renders.
+class FakeBackend : public Backend {
+public:
+    std::vector<InputEvent> pollEvents() override { return {}; }
+    DeviceInfo deviceInfo() const override {
+        DeviceInfo info;
+        info.screenWidth = 1280;
+        info.screenHeight = 720;
+        return info;
+    }
+    void resize(int, int) override {}
+    void setFullscreen(bool) override {}
+    bool fullscreen() const override { return false; }
+    std::unique_ptr<Texture> loadTexture(const std::string& file) override {
+        return std::make_unique<Texture>(file, 64, 64);
+    }
+    std::unique_ptr<Texture> renderText(const TextRequest& r) override {
+        ++rendered;
+        int width = static_cast<int>(r.utf8.size()) * r.pixelSize / 2;
+        int lines = 1;
+        if (r.wrapWidth > 0 && width > r.wrapWidth) {
+            lines = (width + r.wrapWidth - 1) / r.wrapWidth;
+            width = r.wrapWidth;
+        }
+        return std::make_unique<Texture>("text", width, lines * r.pixelSize);
+    }
+    void render(const DrawList&) override {}
+    bool saveScreenshot(const std::string&) override { return false; }
+    AudioDevice* audio() override { return nullptr; }
+    int rendered = 0;
+};
+
+class UiTest : public ::testing::Test {
+protected:
+    FakeBackend* backend = new FakeBackend;
+    Engine engine{std::unique_ptr<Backend>(backend), EngineOptions{}};
+    UiRoot ui{engine};
+
+    void load(const char* canvasChildren) {
+        const auto children = nlohmann::json::parse(canvasChildren);
+        const nlohmann::json scene = {
+            {"objects", {{{"name", "Canvas"}, {"components", {{"canvas", nlohmann::json::object()}}},
+                          {"children", children}}}}};
+        engine.setScene(engine.sceneLoader().build("Test", scene));
+        run(1);
+    }
+    void run(int frames) {
+        for (int i = 0; i < frames; ++i) engine.runFrame(frame);
+    }
+    void resize(int w, int h) {
+        engine.pushEvent(InputEvent::resize(w, h));
+        run(1);
+    }
+    void press(Vec2 at) { pointer(InputEvent::Kind::PointerDown, at); }
+    void moveTo(Vec2 at) { pointer(InputEvent::Kind::PointerMove, at); }
+    void release(Vec2 at) { pointer(InputEvent::Kind::PointerUp, at); }
+    void pointer(InputEvent::Kind kind, Vec2 at) {
+        engine.pushEvent(InputEvent::pointer(kind, at.x, at.y));
+        run(1);
+    }
+    // A finger that goes down, travels in even steps (one per frame) and lifts.
+    void swipe(Vec2 from, Vec2 to, int steps) {
+        press(from);
+        for (int i = 1; i <= steps; ++i)
+            moveTo({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+        release(to);
+    }
+    void tap(Vec2 at) {
+        press(at);
+        release(at);
+    }
+    Vec2 center(const char* path) { return ui.screenRect(path)->center(); }
+    int countClicks(const char* path) {
+        auto* counter = new int(0);
+        counters.emplace_back(counter);
+        ui.get<Button>(path)->onClick.connect([counter] { ++*counter; });
+        return static_cast<int>(counters.size()) - 1;
+    }
+    int clicks(int counter) const { return *counters[static_cast<std::size_t>(counter)]; }
+    std::vector<std::unique_ptr<int>> counters;
+};
+
+struct RectCase {
+    const char* name;
+    int screenW, screenH;
+    const char* rect;
+    ScreenRect expected;
+};
+
+}  // namespace
+
+TEST_F(UiTest, AnchorsPivotsAndScreenShapeGiveTheScreenRectangle) {
+    const RectCase cases[] = {
+        {"corner landscape", 1280, 720, R"({"anchor":[1,0],"pivot":[1,0],"pos":[-20,20],"size":[200,100]})",
+         {1060, 600, 200, 100}},
+        {"corner portrait", 720, 1280, R"({"anchor":[1,0],"pivot":[1,0],"pos":[-20,20],"size":[200,100]})",
+         {500, 1160, 200, 100}},
+        {"canvas scales with width", 2560, 1440, R"({"anchor":[1,0],"pivot":[1,0],"pos":[-20,20],"size":[200,100]})",
+         {2120, 1200, 400, 200}},
+        {"left bar landscape", 1280, 720, R"({"anchorMin":[0,0],"anchorMax":[0,1],"pos":[48.8,0],"size":[97.6,0]})",
+         {0, 0, 97.6f, 720}},
+        {"bottom bar portrait", 720, 1280, R"({"anchorMin":[0,0],"anchorMax":[1,0],"pos":[0,56],"size":[0,112]})",
+         {0, 1168, 720, 112}},
+        {"stretch with offsets", 1280, 720, R"({"stretch":true,"offsetMin":[10,20],"offsetMax":[-30,-40]})",
+         {10, 40, 1240, 660}},
+        {"quarter turn", 1280, 720, R"({"pos":[0,0],"size":[200,50],"rotation":90})", {615, 260, 50, 200}},
+        {"taller screen keeps width", 1280, 960, R"({"anchor":[0.5,1],"pivot":[0.5,1],"pos":[0,-10],"size":[100,50]})",
+         {590, 10, 100, 50}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resize(c.screenW, c.screenH);
+        load((std::string(R"([{"name":"E","components":{"rect":)") + c.rect + "}}]").c_str());
+        const auto r = ui.screenRect("E");
+        ASSERT_TRUE(r);
+        EXPECT_NEAR(r->x, c.expected.x, 0.01f);
+        EXPECT_NEAR(r->y, c.expected.y, 0.01f);
+        EXPECT_NEAR(r->width, c.expected.width, 0.01f);
+        EXPECT_NEAR(r->height, c.expected.height, 0.01f);
+    }
+}
+
+TEST_F(UiTest, ChildAnchorsAreRelativeToTheParentAndPositionRoundTrips) {
+    load(R"([{"name":"Panel","components":{"rect":{"anchor":[0,0],"pivot":[0,0],"pos":[100,100],"size":[400,200]}},
+              "children":[{"name":"Tag","components":{"rect":{"anchor":[1,1],"pivot":[1,1],"pos":[-10,-10],"size":[50,20]}}}]}])");
+    const auto r = ui.screenRect("Panel/Tag");
+    EXPECT_NEAR(r->x, 100 + 400 - 10 - 50, 0.01f);
+    EXPECT_NEAR(r->y, 720 - 100 - 200 + 10, 0.01f);
+    auto* tag = ui.get<RectTransform>("Tag");
+    const Vec2 p = tag->position();
+    tag->setAnchoredPosition({0, 0});
+    tag->setPosition(p);
+    EXPECT_NEAR(tag->anchoredPosition().x, -10, 1e-3);
+    EXPECT_NEAR(tag->anchoredPosition().y, -10, 1e-3);
+}
+
+namespace {
+const char* scrollScene = R"([
+  {"name":"Back","components":{"rect":{"stretch":true},"image":{},"button":{}}},
+  {"name":"Scroll","components":{"rect":{"size":[400,300]},"image":{},"scrollView":{}},"children":[
+    {"name":"Viewport","components":{"rect":{"stretch":true},"image":{},"mask":{"showGraphic":false}},"children":[
+      {"name":"Content","components":{"rect":{"anchorMin":[0,1],"anchorMax":[1,1],"pivot":[0.5,1],"size":[0,900]}},
+       "children":[
+        {"name":"Item","components":{"rect":{"anchor":[0.5,1],"pivot":[0.5,1],"pos":[0,-100],"size":[300,80]},
+                                      "image":{},"button":{}}},
+        {"name":"Far","components":{"rect":{"anchor":[0.5,1],"pivot":[0.5,1],"pos":[0,-380],"size":[300,80]},
+                                     "image":{},"button":{}}}]}]},
+    {"name":"Scrollbar Vertical","components":{"rect":{"anchorMin":[1,0],"anchorMax":[1,1],"pivot":[1,0.5],"size":[20,0]},
+                                               "image":{},"scrollbar":{}},"children":[
+      {"name":"Sliding Area","components":{"rect":{"stretch":true}},"children":[
+        {"name":"Handle","components":{"rect":{"stretch":true},"image":{}}}]}]}]}])";
+}
+
+TEST_F(UiTest, TapClicksButADragOnTheScrollViewScrollsWithoutClicking) {
+    load(scrollScene);
+    const int item = countClicks("Item");
+    const Vec2 at = center("Item");
+    EXPECT_NEAR(at.x, 640, 0.01);
+    EXPECT_NEAR(at.y, 350, 0.01);
+
+    tap(at);
+    EXPECT_EQ(clicks(item), 1);
+    swipe(at, {at.x + 4, at.y - 6}, 3);  // within the drag threshold: still a tap
+    EXPECT_EQ(clicks(item), 2);
+
+    auto* scroll = ui.get<ScrollView>("Scroll");
+    ASSERT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    swipe(at, {at.x, at.y - 120}, 6);
+    EXPECT_EQ(clicks(item), 2);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 0.85f);
+    EXPECT_FALSE(ui.get<Button>("Item")->isPressed());
+}
+
+TEST_F(UiTest, ReleasingAwayFromTheButtonDoesNotClick) {
+    load(scrollScene);
+    const int item = countClicks("Item");
+    const int back = countClicks("Back");
+    press(center("Item"));
+    engine.pushEvent(InputEvent::pointer(InputEvent::Kind::PointerUp, 50, 50));
+    run(1);
+    EXPECT_EQ(clicks(item), 0);
+    EXPECT_EQ(clicks(back), 0);
+}
+
+TEST_F(UiTest, ContentGlidesAfterReleaseAndStopsAtTheLimit) {
+    load(scrollScene);
+    auto* scroll = ui.get<ScrollView>("Scroll");
+    auto* content = ui.get<RectTransform>("Content");
+    const Vec2 at = center("Item");
+    swipe(at, {at.x, at.y - 150}, 5);
+    const float released = content->anchoredPosition().y;
+    run(10);
+    EXPECT_GT(content->anchoredPosition().y, released + 20.0f);
+    run(600);
+    EXPECT_EQ(scroll->velocity(), 0.0f);
+    EXPECT_GE(scroll->verticalNormalizedPosition(), -0.001f);
+    EXPECT_LE(content->anchoredPosition().y, 600.01f);
+}
+
+TEST_F(UiTest, ElasticContentSpringsBackAndClampedContentNeverLeaves) {
+    load(scrollScene);
+    auto* scroll = ui.get<ScrollView>("Scroll");
+    const Vec2 at = center("Item");
+    press(at);
+    for (int i = 1; i <= 5; ++i) moveTo({at.x, at.y + 30.0f * i});
+    const float stretched = scroll->verticalNormalizedPosition();
+    EXPECT_GT(stretched, 1.0f);
+    EXPECT_LT(stretched, 1.0f + 150.0f / 600.0f);  // the pull meets resistance
+    release({at.x, at.y + 150});
+    run(120);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f, 1e-3);
+
+    scroll->setMovement(ScrollView::Movement::Clamped);
+    swipe(at, {at.x, at.y + 150}, 5);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+}
+
+TEST_F(UiTest, ScrollBarFollowsTheContentAndMovesIt) {
+    load(scrollScene);
+    auto* scroll = ui.get<ScrollView>("Scroll");
+    auto* bar = ui.get<Scrollbar>("Scroll/Scrollbar Vertical");
+    std::vector<float> heard;
+    bar->onValueChanged.connect([&heard](float v) { heard.push_back(v); });
+    run(1);
+    EXPECT_FLOAT_EQ(bar->value(), 1.0f);
+    EXPECT_NEAR(bar->size(), 1.0f / 3.0f, 1e-4);
+
+    scroll->setVerticalNormalizedPosition(0.25f);
+    run(1);
+    EXPECT_NEAR(bar->value(), 0.25f, 1e-4);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_NEAR(heard.back(), 0.25f, 1e-4);
+
+    bar->setValue(0.0f);
+    run(1);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.0f, 1e-4);
+
+    bar->setValue(1.0f);
+    run(1);
+    // Handle: 100 px of a 300 px track at the top; dragging it down 100 px is half the travel.
+    const auto handle = ui.screenRect("Handle");
+    EXPECT_NEAR(handle->height, 100.0f, 0.01f);
+    EXPECT_NEAR(handle->y, 210.0f, 0.01f);
+    swipe(handle->center(), {handle->center().x, handle->center().y + 100}, 4);
+    EXPECT_NEAR(bar->value(), 0.5f, 1e-3);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-3);
+}
+
+TEST_F(UiTest, MaskClipsDrawingAndTouchesOfItsChildren) {
+    load(scrollScene);
+    const int far = countClicks("Far");
+    const int back = countClicks("Back");
+    // "Far" lies below the viewport's bottom edge (y 510) until the content scrolls.
+    const Vec2 at = center("Far");
+    EXPECT_GT(at.y, 510.0f);
+    tap(at);
+    EXPECT_EQ(clicks(far), 0);
+    EXPECT_EQ(clicks(back), 1);
+
+    DrawList list = engine.buildDrawList();
+    int clipped = 0;
+    for (const auto& q : list.quads)
+        if (q.clipped) {
+            ++clipped;
+            EXPECT_EQ(q.clip.x, 440);
+            EXPECT_EQ(q.clip.y, 210);
+            EXPECT_EQ(q.clip.width, 400);
+            EXPECT_EQ(q.clip.height, 300);
+        }
+    EXPECT_GT(clipped, 0);
+}
+
+TEST_F(UiTest, HiddenElementsAndTransparentGroupsTakeNoTouches) {
+    load(R"([
+      {"name":"Back","components":{"rect":{"stretch":true},"image":{},"button":{}}},
+      {"name":"Group","components":{"rect":{"stretch":true},"canvasGroup":{"alpha":0,"blocksRaycasts":false}},"children":[
+        {"name":"Front","components":{"rect":{"size":[200,100]},"image":{},"button":{}}}]},
+      {"name":"Hidden","active":false,"components":{"rect":{"size":[200,100]},"image":{},"button":{}}}])");
+    const int back = countClicks("Back");
+    const int front = countClicks("Front");
+    const int hidden = countClicks("Hidden");
+    const std::size_t drawn = engine.buildDrawList().quads.size();
+    EXPECT_EQ(drawn, 1u);  // only the back: the group's subtree is transparent, "Hidden" inactive
+
+    tap({640, 360});
+    EXPECT_EQ(clicks(back), 1);
+    EXPECT_EQ(clicks(front), 0);
+    EXPECT_EQ(clicks(hidden), 0);
+
+    auto* group = ui.get<CanvasGroup>("Group");
+    group->setAlpha(1.0f);
+    group->setBlocksRaycasts(true);
+    tap({640, 360});
+    EXPECT_EQ(clicks(front), 1);
+    EXPECT_EQ(engine.buildDrawList().quads.size(), 2u);
+
+    ui.setShown("Group", false);
+    ui.setShown("Back", false);
+    EXPECT_FALSE(ui.pointerDown({640, 360}));  // nothing of the interface is there: the table gets it
+    ui.pointerUp({640, 360});
+    EXPECT_EQ(clicks(front), 1);
+}
+
+TEST_F(UiTest, NonInteractableGroupKeepsTheTouchButIgnoresIt) {
+    load(R"([{"name":"Group","components":{"rect":{"stretch":true},"canvasGroup":{"interactable":false}},"children":[
+               {"name":"B","components":{"rect":{"size":[200,100]},"image":{},"button":{}}}]}])");
+    const int b = countClicks("B");
+    tap({640, 360});
+    run(10);
+    EXPECT_EQ(clicks(b), 0);
+    EXPECT_EQ(ui.get<Image>("B")->tint(), Selectable::Tints{}.disabled);
+}
+
+namespace {
+const char* toggleScene = R"([{"name":"Group","components":{"rect":{"stretch":true},"toggleGroup":{}},"children":[
+  {"name":"A","components":{"rect":{"pos":[-200,0],"size":[200,80]},"image":{},"toggle":{"isOn":true,"group":true}},
+   "children":[{"name":"Background","components":{"rect":{"size":[40,40]},"image":{"raycast":false}},
+                "children":[{"name":"Checkmark","components":{"rect":{"size":[30,30]},"image":{"raycast":false}}}]}]},
+  {"name":"B","components":{"rect":{"pos":[200,0],"size":[200,80]},"image":{},"toggle":{"group":true}},
+   "children":[{"name":"Background","components":{"rect":{"size":[40,40]},"image":{"raycast":false}},
+                "children":[{"name":"Checkmark","components":{"rect":{"size":[30,30]},"image":{"raycast":false}}}]}]},
+  {"name":"Alone","components":{"rect":{"pos":[0,200],"size":[200,80]},"image":{},"toggle":{"checkmark":"Mark"}},
+   "children":[{"name":"Mark","components":{"rect":{"size":[30,30]},"image":{"raycast":false}}}]}]}])";
+}
+
+TEST_F(UiTest, ToggleFlipsShowsItsCheckmarkAndTellsListeners) {
+    load(toggleScene);
+    auto* alone = ui.get<Toggle>("Alone");
+    std::vector<bool> heard;
+    alone->onValueChanged.connect([&heard](bool on) { heard.push_back(on); });
+    EXPECT_FALSE(ui.shown("Alone/Mark"));  // matched to the state when first shown
+    tap(center("Alone"));
+    EXPECT_TRUE(alone->isOn());
+    EXPECT_TRUE(ui.shown("Alone/Mark"));
+    tap(center("Alone"));
+    EXPECT_FALSE(alone->isOn());
+    EXPECT_FALSE(ui.shown("Alone/Mark"));
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    alone->setIsOnWithoutNotify(true);
+    EXPECT_TRUE(ui.shown("Alone/Mark"));
+    EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(UiTest, ToggleGroupKeepsExactlyOneOptionOn) {
+    load(toggleScene);
+    auto* a = ui.get<Toggle>("Group/A");
+    auto* b = ui.get<Toggle>("Group/B");
+    std::vector<std::string> heard;
+    a->onValueChanged.connect([&heard](bool on) { heard.push_back(on ? "A on" : "A off"); });
+    b->onValueChanged.connect([&heard](bool on) { heard.push_back(on ? "B on" : "B off"); });
+    EXPECT_TRUE(ui.shown("Group/A/Background/Checkmark"));
+    EXPECT_FALSE(ui.shown("Group/B/Background/Checkmark"));
+
+    tap(center("Group/B"));
+    EXPECT_FALSE(a->isOn());
+    EXPECT_TRUE(b->isOn());
+    EXPECT_FALSE(ui.shown("Group/A/Background/Checkmark"));
+    EXPECT_TRUE(ui.shown("Group/B/Background/Checkmark"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"A off", "B on"}));
+
+    tap(center("Group/B"));  // the chosen option stays chosen
+    EXPECT_TRUE(b->isOn());
+    EXPECT_EQ(heard.size(), 2u);
+
+    ui.get<ToggleGroup>("Group")->setAllowSwitchOff(true);
+    tap(center("Group/B"));
+    EXPECT_FALSE(b->isOn());
+    EXPECT_EQ(ui.get<ToggleGroup>("Group")->activeToggle(), nullptr);
+}
+
+TEST_F(UiTest, SwitchAnimatesWhenTappedAndJumpsWhenSetDirectly) {
+    load(R"([{"name":"Sound","components":{"rect":{"size":[100,50]},"image":{},"switch":{"handleOff":-25,"handleOn":25}},
+              "children":[{"name":"TrackOn","components":{"rect":{"stretch":true},"image":{"raycast":false}}},
+                          {"name":"Handle","components":{"rect":{"size":[40,40],"pos":[-25,0]},"image":{"raycast":false}}}]}])");
+    auto* sw = ui.get<Switch>("Sound");
+    auto* handle = ui.get<RectTransform>("Sound/Handle");
+    auto* track = ui.get<Image>("Sound/TrackOn");
+    std::vector<bool> heard;
+    sw->onValueChanged.connect([&heard](bool on) { heard.push_back(on); });
+    EXPECT_FLOAT_EQ(track->color().a, 0.0f);
+
+    tap(center("Sound"));
+    EXPECT_TRUE(sw->isOn());
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    EXPECT_TRUE(sw->animating());
+    EXPECT_GT(handle->anchoredPosition().x, -25.0f);
+    EXPECT_LT(handle->anchoredPosition().x, 25.0f);
+    engine.clock().setTimeScale(0.0f);  // interface animations run in real time
+    run(15);
+    EXPECT_FALSE(sw->animating());
+    EXPECT_FLOAT_EQ(handle->anchoredPosition().x, 25.0f);
+    EXPECT_FLOAT_EQ(track->color().a, 1.0f);
+
+    sw->set(false, false);
+    EXPECT_FLOAT_EQ(handle->anchoredPosition().x, -25.0f);
+    EXPECT_FLOAT_EQ(track->color().a, 0.0f);
+    EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(UiTest, ButtonShowsItsPressedLookWhileHeld) {
+    load(R"([{"name":"B","components":{"rect":{"size":[200,100]},"image":{},"button":{"tints":{"pressed":"#808080"}}}}])");
+    auto* image = ui.get<Image>("B");
+    press({640, 360});
+    run(10);
+    EXPECT_NEAR(image->tint().r, 128 / 255.0f, 1e-4);
+    release({640, 360});
+    run(10);
+    EXPECT_FLOAT_EQ(image->tint().r, 1.0f);
+}
+
+TEST_F(UiTest, SubmitClicksAButtonFromCode) {
+    load(R"([{"name":"B","components":{"rect":{"size":[200,100]},"image":{},"button":{}},
+              "children":[{"name":"Text","components":{"rect":{"stretch":true},"text":{"text":"Go"}}}]}])");
+    const int b = countClicks("B");
+    EXPECT_TRUE(ui.events().send(*ui.find("B/Text"), Submit));
+    EXPECT_EQ(clicks(b), 1);
+}
+
+TEST_F(UiTest, TextIsRenderedOnceAndAgainOnlyWhenItChanges) {
+    load(R"([{"name":"T","components":{"rect":{"size":[300,40]},"text":{"text":"Score: 0","size":20}}}])");
+    auto* text = ui.get<Text>("T");
+    run(5);
+    EXPECT_EQ(text->renderCount(), 1);
+    EXPECT_NEAR(text->renderedSize().y, 20.0f, 0.01f);
+    text->setText("Score: 5");
+    run(3);
+    EXPECT_EQ(text->renderCount(), 2);
+    resize(2560, 1440);  // a sharper screen needs more pixels
+    EXPECT_EQ(text->renderCount(), 3);
+    EXPECT_NEAR(text->renderedSize().y, 20.0f, 0.01f);
+}
+
+TEST_F(UiTest, BestFitShrinksTextThatOverflowsItsBox) {
+    load(R"([{"name":"T","components":{"rect":{"size":[100,40]},
+              "text":{"text":"A rather long label","size":30,"bestFit":10}}}])");
+    const Vec2 size = ui.get<Text>("T")->renderedSize();
+    EXPECT_LE(size.x, 100.0f);
+    EXPECT_GT(size.x, 60.0f);
+}
+
+TEST_F(UiTest, TextsFollowTheirKeys) {
+    load(R"([{"name":"A","components":{"rect":{},"text":{"key":"HINT","text":"Hint"}}},
+             {"name":"B","components":{"rect":{},"text":{"text":"Score: 12"}}}])");
+    EXPECT_EQ(ui.textKeys(), std::vector<std::string>{"HINT"});
+    EXPECT_EQ(ui.applyTexts([](std::string_view key) { return "fr:" + std::string(key); }), 1);
+    EXPECT_EQ(ui.get<Text>("A")->text(), "fr:HINT");
+    EXPECT_EQ(ui.get<Text>("B")->text(), "Score: 12");
+}
+
+TEST_F(UiTest, UnknownFieldsInASceneFileAreErrorsNamingTheObject) {
+    const nlohmann::json scene = {
+        {"objects", {{{"name", "Canvas"}, {"components", {{"canvas", nlohmann::json::object()}}},
+                      {"children", {{{"name", "X"}, {"components", {{"image", {{"colour", "#ffffff"}}}}}}}}}}}};
+    try {
+        engine.sceneLoader().build("Bad", scene);
+        FAIL() << "expected an error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Canvas/X"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("colour"), std::string::npos);
+    }
+}
