@@ -15,11 +15,20 @@ SDL_Texture* ScaledTextureCache::get(SDL_Renderer* renderer, const SdlTexture& s
     if (!scaled) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, scaled.get());
-    // A plain copy keeps the picture's own transparency for the blend when it is drawn.
-    SDL_SetTextureBlendMode(source.handle(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, source.handle(), nullptr, nullptr);
-    SDL_SetTextureBlendMode(source.handle(), SDL_BLENDMODE_BLEND);
+    // A plain, untinted copy: the tint and the blend apply when the copy is drawn. The picture may still carry
+    // the tint of its last quad, which the software renderer leaves on it.
+    SDL_Texture* picture = source.handle();
+    Uint8 r, g, b, a;
+    SDL_GetTextureColorMod(picture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(picture, &a);
+    SDL_SetTextureColorMod(picture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture, 255);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, picture, nullptr, nullptr);
     SDL_SetRenderTarget(renderer, target);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(picture, r, g, b);
+    SDL_SetTextureAlphaMod(picture, a);
     SDL_SetTextureBlendMode(scaled.get(), SDL_BLENDMODE_BLEND);
     return entries_.emplace(key, Entry{std::move(scaled), true}).first->second.texture.get();
 }

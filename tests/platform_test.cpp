@@ -1,0 +1,439 @@
+// The SDL backend: headless drawing to the right pixels, screenshots, pictures, text, sound, input events
+// and what it reports about the machine.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "engine/AudioDevice.h"
+#include "platform/HostInfo.h"
+#include "platform/SdlBackend.h"
+#include "platform/SdlEvents.h"
+
+using engine::Color;
+using engine::DrawList;
+using engine::DrawQuad;
+using engine::InputEvent;
+using Kind = engine::InputEvent::Kind;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const dejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "platform_test_XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+DrawQuad quad(const engine::Texture* texture, float x, float y, float w, float h, Color color = {}) {
+    DrawQuad q;
+    q.texture = texture;
+    q.color = color;
+    q.corners[0] = {x, y, 0, 0};
+    q.corners[1] = {x + w, y, 1, 0};
+    q.corners[2] = {x + w, y + h, 1, 1};
+    q.corners[3] = {x, y + h, 0, 1};
+    return q;
+}
+
+// A picture whose left half is blue and right half green, opaque.
+fs::path writeTwoColourPng(const fs::path& dir, int w, int h) {
+    platform::SurfacePtr s{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)};
+    SDL_Rect left{0, 0, w / 2, h};
+    SDL_Rect right{w / 2, 0, w - w / 2, h};
+    SDL_FillRect(s.get(), &left, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    SDL_FillRect(s.get(), &right, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+    const fs::path file = dir / "two.png";
+    EXPECT_EQ(IMG_SavePNG(s.get(), file.c_str()), 0);
+    return file;
+}
+
+class HeadlessTest : public ::testing::Test {
+protected:
+    TempDir temp;
+    platform::SdlBackend backend{platform::SdlBackendOptions{true, 1280, 720}};
+
+    // The last frame as written by saveScreenshot, read back.
+    platform::SurfacePtr shot() {
+        const fs::path file = temp.path / "shot.png";
+        EXPECT_TRUE(backend.saveScreenshot(file.string()));
+        platform::SurfacePtr loaded{IMG_Load(file.c_str())};
+        EXPECT_NE(loaded, nullptr) << IMG_GetError();
+        return platform::SurfacePtr{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0)};
+    }
+    static Rgba pixel(SDL_Surface* s, int x, int y) {
+        const Uint32 v = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+        return {r, g, b, a};
+    }
+    static void expectPixel(SDL_Surface* s, int x, int y, Rgba want, int tolerance = 1) {
+        const Rgba got = pixel(s, x, y);
+        EXPECT_NEAR(got.r, want.r, tolerance) << "at " << x << "," << y;
+        EXPECT_NEAR(got.g, want.g, tolerance) << "at " << x << "," << y;
+        EXPECT_NEAR(got.b, want.b, tolerance) << "at " << x << "," << y;
+        EXPECT_NEAR(got.a, want.a, tolerance) << "at " << x << "," << y;
+    }
+};
+
+}  // namespace
+
+TEST_F(HeadlessTest, SolidQuadCoversExactlyItsPixelsOverTheClearColour) {
+    DrawList frame;
+    frame.clear = Color::rgb255(10, 20, 30);
+    frame.quads.push_back(quad(nullptr, 100, 50, 40, 30, Color::rgb255(255, 0, 0)));
+    backend.render(frame);
+    auto s = shot();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 1280);
+    EXPECT_EQ(s->h, 720);
+    expectPixel(s.get(), 100, 50, {255, 0, 0, 255}, 0);
+    expectPixel(s.get(), 139, 79, {255, 0, 0, 255}, 0);
+    expectPixel(s.get(), 140, 50, {10, 20, 30, 255}, 0);
+    expectPixel(s.get(), 100, 80, {10, 20, 30, 255}, 0);
+    expectPixel(s.get(), 99, 49, {10, 20, 30, 255}, 0);
+}
+
+TEST_F(HeadlessTest, TextureDrawsAtItsSizeScaledTintedAndBlended) {
+    auto texture = backend.loadTexture(writeTwoColourPng(temp.path, 40, 20).string());
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 40);
+    EXPECT_EQ(texture->height(), 20);
+    DrawList frame;
+    frame.clear = Color::rgb255(255, 255, 255);
+    frame.quads.push_back(quad(texture.get(), 10, 10, 40, 20));
+    frame.quads.push_back(quad(texture.get(), 100, 100, 160, 80));  // four times the size
+    frame.quads.push_back(quad(texture.get(), 300, 10, 40, 20, Color{1.0f, 1.0f, 1.0f, 0.5f}));
+    frame.quads.push_back(quad(texture.get(), 400, 10, 40, 20, Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    // Scaled pictures are drawn from prescaled copies, which must take the tint and transparency too.
+    frame.quads.push_back(quad(texture.get(), 500, 10, 80, 40, Color{0.0f, 1.0f, 1.0f, 0.5f}));
+    backend.render(frame);
+    auto s = shot();
+    ASSERT_NE(s, nullptr);
+    expectPixel(s.get(), 15, 20, {0, 0, 255, 255}, 0);
+    expectPixel(s.get(), 45, 20, {0, 255, 0, 255}, 0);
+    expectPixel(s.get(), 120, 140, {0, 0, 255, 255});
+    expectPixel(s.get(), 240, 140, {0, 255, 0, 255});
+    expectPixel(s.get(), 9, 9, {255, 255, 255, 255}, 0);
+    // Half transparent over white.
+    expectPixel(s.get(), 305, 20, {128, 128, 255, 255}, 2);
+    // A red tint keeps only red, which neither half has.
+    expectPixel(s.get(), 405, 20, {0, 0, 0, 255}, 0);
+    expectPixel(s.get(), 510, 30, {128, 128, 255, 255}, 2);
+    expectPixel(s.get(), 570, 30, {128, 255, 128, 255}, 2);
+}
+
+TEST_F(HeadlessTest, ClipRectangleLimitsAQuad) {
+    DrawList frame;
+    frame.clear = Color::rgb255(0, 0, 0);
+    DrawQuad q = quad(nullptr, 0, 0, 200, 200, Color::rgb255(0, 255, 0));
+    q.clipped = true;
+    q.clip = {50, 60, 10, 10};
+    frame.quads.push_back(q);
+    backend.render(frame);
+    auto s = shot();
+    ASSERT_NE(s, nullptr);
+    expectPixel(s.get(), 55, 65, {0, 255, 0, 255}, 0);
+    expectPixel(s.get(), 49, 65, {0, 0, 0, 255}, 0);
+    expectPixel(s.get(), 55, 70, {0, 0, 0, 255}, 0);
+}
+
+TEST_F(HeadlessTest, FramesAreIdenticalAndFollowAResize) {
+    auto texture = backend.loadTexture(writeTwoColourPng(temp.path, 40, 20).string());
+    DrawList frame;
+    frame.quads.push_back(quad(texture.get(), 10.3f, 10.7f, 93.4f, 133.2f, Color{0.9f, 0.8f, 0.7f, 0.6f}));
+    backend.render(frame);
+    const fs::path first = temp.path / "first.png";
+    ASSERT_TRUE(backend.saveScreenshot(first.string()));
+    backend.render(frame);
+    const fs::path second = temp.path / "second.png";
+    ASSERT_TRUE(backend.saveScreenshot(second.string()));
+    std::ifstream a(first, std::ios::binary);
+    std::ifstream b(second, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), std::string(std::istreambuf_iterator<char>(b), {}));
+
+    backend.resize(720, 1280);
+    EXPECT_EQ(backend.deviceInfo().screenWidth, 720);
+    EXPECT_EQ(backend.deviceInfo().screenHeight, 1280);
+    backend.render(frame);
+    auto s = shot();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 720);
+    EXPECT_EQ(s->h, 1280);
+}
+
+TEST_F(HeadlessTest, ScreenshotToAnUnwritablePlaceFails) {
+    backend.render(DrawList{});
+    EXPECT_FALSE(backend.saveScreenshot((temp.path / "no" / "such" / "folder.png").string()));
+}
+
+TEST_F(HeadlessTest, MissingOrBrokenPictureIsNull) {
+    EXPECT_EQ(backend.loadTexture((temp.path / "missing.png").string()), nullptr);
+    const fs::path broken = temp.path / "broken.png";
+    std::ofstream(broken) << "not a picture";
+    EXPECT_EQ(backend.loadTexture(broken.string()), nullptr);
+    EXPECT_EQ(backend.loadTexture(temp.path.string()), nullptr);
+}
+
+TEST_F(HeadlessTest, TextIsWhiteOnTransparentAndWraps) {
+    auto line = backend.renderText({dejaVu, 24, "Nouvelle partie \u2665", 0});
+    ASSERT_NE(line, nullptr);
+    EXPECT_GT(line->width(), 100);
+    EXPECT_GT(line->height(), 20);
+    auto wrapped = backend.renderText({dejaVu, 24, "Nouvelle partie \u2665", 120});
+    ASSERT_NE(wrapped, nullptr);
+    EXPECT_LE(wrapped->width(), 120);
+    EXPECT_GT(wrapped->height(), line->height());
+
+    DrawList frame;
+    frame.clear = Color{0, 0, 0, 1};
+    frame.quads.push_back(quad(line.get(), 0, 0, static_cast<float>(line->width()), static_cast<float>(line->height())));
+    backend.render(frame);
+    auto s = shot();
+    ASSERT_NE(s, nullptr);
+    int white = 0;
+    int coloured = 0;
+    for (int y = 0; y < line->height(); ++y)
+        for (int x = 0; x < line->width(); ++x) {
+            const Rgba p = pixel(s.get(), x, y);
+            white += p.r == 255 && p.g == 255 && p.b == 255;
+            coloured += p.r != p.g || p.g != p.b;
+        }
+    EXPECT_GT(white, 50);
+    EXPECT_EQ(coloured, 0);
+}
+
+TEST_F(HeadlessTest, NoTextTextureForEmptyTextOrMissingFont) {
+    EXPECT_EQ(backend.renderText({dejaVu, 24, "", 0}), nullptr);
+    EXPECT_EQ(backend.renderText({(temp.path / "none.ttf").string(), 24, "Score", 0}), nullptr);
+    EXPECT_EQ(backend.renderText({dejaVu, 0, "Score", 0}), nullptr);
+}
+
+TEST_F(HeadlessTest, DeviceInfoDescribesThisMachine) {
+    const engine::DeviceInfo info = backend.deviceInfo();
+    EXPECT_EQ(info.screenWidth, 1280);
+    EXPECT_EQ(info.screenHeight, 720);
+    EXPECT_FLOAT_EQ(info.dpi, 96.0f);
+    EXPECT_EQ(info.model, platform::hostName());
+    EXPECT_FALSE(info.model.empty());
+    EXPECT_EQ(info.operatingSystem.rfind("Linux ", 0), 0u) << info.operatingSystem;
+    EXPECT_TRUE(info.desktop);
+
+    platform::SdlBackendOptions dense{true, 640, 480};
+    dense.dpi = 320.0f;
+    EXPECT_FLOAT_EQ(platform::SdlBackend(dense).deviceInfo().dpi, 320.0f);
+}
+
+namespace {
+
+// A short mono 16-bit clip of silence, enough for the mixer to play.
+fs::path writeWav(const fs::path& dir) {
+    const std::uint32_t rate = 22050;
+    const std::uint32_t samples = rate;  // one second
+    const std::uint32_t bytes = samples * 2;
+    std::string data;
+    auto u32 = [&](std::uint32_t v) { data.append(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { data.append(reinterpret_cast<const char*>(&v), 2); };
+    data += "RIFF";
+    u32(36 + bytes);
+    data += "WAVEfmt ";
+    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    data += "data";
+    u32(bytes);
+    data.append(bytes, '\0');
+    const fs::path file = dir / "clip.wav";
+    std::ofstream(file, std::ios::binary) << data;
+    return file;
+}
+
+}  // namespace
+
+TEST_F(HeadlessTest, OneVoiceAndAMissingClipPlaysNothing) {
+    engine::AudioDevice* audio = backend.audio();
+    ASSERT_NE(audio, nullptr);
+    const fs::path clip = writeWav(temp.path);
+    audio->play(clip.string());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio->play(clip.string());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    // Starting a clip stops the one playing, even when the new one cannot be read.
+    audio->play((temp.path / "missing.wav").string());
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    audio->play(clip.string());
+    audio->stop();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+namespace {
+
+SDL_Event keyEvent(SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    e.key.repeat = repeat;
+    return e;
+}
+
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.button = button;
+    e.button.which = which;
+    return e;
+}
+
+SDL_Event mouseMotion(int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.which = which;
+    return e;
+}
+
+SDL_Event finger(Uint32 type, float x, float y, SDL_FingerID id = 1, SDL_TouchID touch = 7) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    e.tfinger.fingerId = id;
+    e.tfinger.touchId = touch;
+    return e;
+}
+
+SDL_Event windowEvent(Uint8 what, int w = 0, int h = 0) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    e.window.data1 = w;
+    e.window.data2 = h;
+    return e;
+}
+
+SDL_Event quitEvent() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    return e;
+}
+
+struct EventCase {
+    const char* name;
+    SDL_Event event;
+    std::optional<InputEvent> expected;
+};
+
+bool sameEvent(const InputEvent& a, const InputEvent& b) {
+    return a.kind == b.kind && a.x == b.x && a.y == b.y && a.key == b.key && a.width == b.width &&
+           a.height == b.height;
+}
+
+}  // namespace
+
+TEST(SdlEventsTest, DesktopEventsBecomeGameEvents) {
+    using engine::Key;
+    const EventCase cases[] = {
+        {"escape", keyEvent(SDLK_ESCAPE), InputEvent::keyDown(Key::Back)},
+        {"android back", keyEvent(SDLK_AC_BACK), InputEvent::keyDown(Key::Back)},
+        {"ctrl+z", keyEvent(SDLK_z, KMOD_LCTRL), InputEvent::keyDown(Key::Undo)},
+        {"ctrl+shift+z", keyEvent(SDLK_z, KMOD_LCTRL | KMOD_LSHIFT), std::nullopt},
+        {"plain z", keyEvent(SDLK_z), std::nullopt},
+        {"h", keyEvent(SDLK_h), InputEvent::keyDown(Key::Hint)},
+        {"shift+h", keyEvent(SDLK_h, KMOD_LSHIFT), InputEvent::keyDown(Key::Hint)},
+        {"ctrl+h", keyEvent(SDLK_h, KMOD_RCTRL), std::nullopt},
+        {"n", keyEvent(SDLK_n), InputEvent::keyDown(Key::NewGame)},
+        {"alt+n", keyEvent(SDLK_n, KMOD_LALT), std::nullopt},
+        {"f11", keyEvent(SDLK_F11), InputEvent::keyDown(Key::Fullscreen)},
+        {"held escape repeats", keyEvent(SDLK_ESCAPE, KMOD_NONE, 1), std::nullopt},
+        {"other key", keyEvent(SDLK_a), std::nullopt},
+        {"left press", mouseButton(SDL_MOUSEBUTTONDOWN, 12, 34), InputEvent::pointer(Kind::PointerDown, 12, 34)},
+        {"left release", mouseButton(SDL_MOUSEBUTTONUP, 5, 6), InputEvent::pointer(Kind::PointerUp, 5, 6)},
+        {"right press", mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT), std::nullopt},
+        {"mouse move", mouseMotion(7, 8), InputEvent::pointer(Kind::PointerMove, 7, 8)},
+        {"touch echoed as mouse press", mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+         std::nullopt},
+        {"touch echoed as mouse move", mouseMotion(1, 1, SDL_TOUCH_MOUSEID), std::nullopt},
+        {"mouse echoed as finger", finger(SDL_FINGERDOWN, 0.5f, 0.5f, 1, SDL_MOUSE_TOUCHID), std::nullopt},
+        {"finger down", finger(SDL_FINGERDOWN, 0.5f, 0.25f), InputEvent::pointer(Kind::PointerDown, 400, 150)},
+        {"size changed", windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 720, 1280), InputEvent::resize(720, 1280)},
+        {"minimised", windowEvent(SDL_WINDOWEVENT_MINIMIZED), InputEvent::of(Kind::Pause)},
+        {"focus lost", windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), InputEvent::of(Kind::Pause)},
+        {"restored", windowEvent(SDL_WINDOWEVENT_RESTORED), InputEvent::of(Kind::Resume)},
+        {"focus gained", windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), InputEvent::of(Kind::Resume)},
+        {"window closed", windowEvent(SDL_WINDOWEVENT_CLOSE), InputEvent::of(Kind::Quit)},
+        {"quit", quitEvent(), InputEvent::of(Kind::Quit)},
+    };
+    for (const auto& c : cases) {
+        platform::SdlEvents events;
+        events.setScreenSize(800, 600);
+        std::vector<InputEvent> out;
+        events.translate(c.event, out);
+        if (!c.expected) {
+            EXPECT_TRUE(out.empty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(out.size(), 1u) << c.name;
+        EXPECT_TRUE(sameEvent(out[0], *c.expected)) << c.name;
+    }
+}
+
+TEST(SdlEventsTest, OneFingerIsFollowedUntilItLifts) {
+    platform::SdlEvents events;
+    events.setScreenSize(1000, 500);
+    std::vector<InputEvent> out;
+    events.translate(finger(SDL_FINGERDOWN, 0.1f, 0.2f, 1), out);
+    events.translate(finger(SDL_FINGERDOWN, 0.9f, 0.9f, 2), out);
+    events.translate(finger(SDL_FINGERMOTION, 0.8f, 0.8f, 2), out);
+    events.translate(finger(SDL_FINGERMOTION, 0.3f, 0.4f, 1), out);
+    events.translate(finger(SDL_FINGERUP, 0.9f, 0.9f, 2), out);
+    events.translate(finger(SDL_FINGERUP, 0.5f, 0.6f, 1), out);
+    events.translate(finger(SDL_FINGERDOWN, 0.7f, 0.7f, 2), out);
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_TRUE(sameEvent(out[0], InputEvent::pointer(Kind::PointerDown, 100, 100)));
+    EXPECT_TRUE(sameEvent(out[1], InputEvent::pointer(Kind::PointerMove, 300, 200)));
+    EXPECT_TRUE(sameEvent(out[2], InputEvent::pointer(Kind::PointerUp, 500, 300)));
+    EXPECT_TRUE(sameEvent(out[3], InputEvent::pointer(Kind::PointerDown, 700, 350)));
+}
+
+TEST(HostInfoTest, PreferredLanguagesFromTheEnvironment) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> env;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"nothing set", {}, {}},
+        {"LANG only", {{"LANG", "fr_CA.UTF-8"}}, {"fr_CA.UTF-8"}},
+        {"LANGUAGE list first, then the locale variables in order",
+         {{"LANGUAGE", "de_AT:de::en"}, {"LC_ALL", "it_IT.UTF-8"}, {"LC_MESSAGES", "es_ES"}, {"LANG", "pt_BR.UTF-8"}},
+         {"de_AT", "de", "en", "it_IT.UTF-8", "es_ES", "pt_BR.UTF-8"}},
+        {"C and POSIX are no language", {{"LC_ALL", "C"}, {"LC_MESSAGES", "POSIX"}, {"LANG", "C.UTF-8"}}, {}},
+        {"repeats kept once", {{"LANGUAGE", "fr:fr"}, {"LANG", "fr"}}, {"fr"}},
+    };
+    for (const auto& c : cases) {
+        const auto lookup = [&](const char* name) -> const char* {
+            const auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        };
+        EXPECT_EQ(platform::preferredLanguages(lookup), c.expected) << c.name;
+    }
+}
