@@ -1,0 +1,17 @@
+// Writes a Graph as the standard .NET binary formatter writes the same objects: breadth first, a class's
+// member names and types on its first instance and a reference to them after, value types inline with
+// negative ids, every string once, and null runs as the standard writer groups them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "persistence/NrbfGraph.h"
+#include "persistence/Outcome.h"
+
+namespace persistence::nrbf {
+
+// Fails only for a graph that no object could have: a primitive member or element holding another kind of value.
+Outcome<std::vector<std::uint8_t>> writeNrbf(const Graph& graph);
+
+}  // namespace persistence::nrbf
