@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Elements.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Scrollbar.h"
@@ -94,11 +95,11 @@ protected:
         press(at);
         release(at);
     }
-    Vec2 center(const char* path) { return ui.screenRect(path)->center(); }
+    Vec2 center(const char* path) { return screenRect(engine, path)->center(); }
     int countClicks(const char* path) {
         auto* counter = new int(0);
         counters.emplace_back(counter);
-        ui.get<Button>(path)->onClick.connect([counter] { ++*counter; });
+        findElement<Button>(engine, path)->onClick.connect([counter] { ++*counter; });
         return static_cast<int>(counters.size()) - 1;
     }
     int clicks(int counter) const { return *counters[static_cast<std::size_t>(counter)]; }
@@ -136,7 +137,7 @@ TEST_F(UiTest, AnchorsPivotsAndScreenShapeGiveTheScreenRectangle) {
         SCOPED_TRACE(c.name);
         resize(c.screenW, c.screenH);
         load((std::string(R"([{"name":"E","components":{"rect":)") + c.rect + "}}]").c_str());
-        const auto r = ui.screenRect("E");
+        const auto r = screenRect(engine, "E");
         ASSERT_TRUE(r);
         EXPECT_NEAR(r->x, c.expected.x, 0.01f);
         EXPECT_NEAR(r->y, c.expected.y, 0.01f);
@@ -148,10 +149,10 @@ TEST_F(UiTest, AnchorsPivotsAndScreenShapeGiveTheScreenRectangle) {
 TEST_F(UiTest, ChildAnchorsAreRelativeToTheParentAndPositionRoundTrips) {
     load(R"([{"name":"Panel","components":{"rect":{"anchor":[0,0],"pivot":[0,0],"pos":[100,100],"size":[400,200]}},
               "children":[{"name":"Tag","components":{"rect":{"anchor":[1,1],"pivot":[1,1],"pos":[-10,-10],"size":[50,20]}}}]}])");
-    const auto r = ui.screenRect("Panel/Tag");
+    const auto r = screenRect(engine, "Panel/Tag");
     EXPECT_NEAR(r->x, 100 + 400 - 10 - 50, 0.01f);
     EXPECT_NEAR(r->y, 720 - 100 - 200 + 10, 0.01f);
-    auto* tag = ui.get<RectTransform>("Tag");
+    auto* tag = findElement<RectTransform>(engine, "Tag");
     const Vec2 p = tag->position();
     tag->setAnchoredPosition({0, 0});
     tag->setPosition(p);
@@ -188,12 +189,12 @@ TEST_F(UiTest, TapClicksButADragOnTheScrollViewScrollsWithoutClicking) {
     swipe(at, {at.x + 4, at.y - 6}, 3);  // within the drag threshold: still a tap
     EXPECT_EQ(clicks(item), 2);
 
-    auto* scroll = ui.get<ScrollView>("Scroll");
+    auto* scroll = findElement<ScrollView>(engine, "Scroll");
     ASSERT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
     swipe(at, {at.x, at.y - 120}, 6);
     EXPECT_EQ(clicks(item), 2);
     EXPECT_LT(scroll->verticalNormalizedPosition(), 0.85f);
-    EXPECT_FALSE(ui.get<Button>("Item")->isPressed());
+    EXPECT_FALSE(findElement<Button>(engine, "Item")->isPressed());
 }
 
 TEST_F(UiTest, ReleasingAwayFromTheButtonDoesNotClick) {
@@ -209,8 +210,8 @@ TEST_F(UiTest, ReleasingAwayFromTheButtonDoesNotClick) {
 
 TEST_F(UiTest, ContentGlidesAfterReleaseAndStopsAtTheLimit) {
     load(scrollScene);
-    auto* scroll = ui.get<ScrollView>("Scroll");
-    auto* content = ui.get<RectTransform>("Content");
+    auto* scroll = findElement<ScrollView>(engine, "Scroll");
+    auto* content = findElement<RectTransform>(engine, "Content");
     const Vec2 at = center("Item");
     swipe(at, {at.x, at.y - 150}, 5);
     const float released = content->anchoredPosition().y;
@@ -224,7 +225,7 @@ TEST_F(UiTest, ContentGlidesAfterReleaseAndStopsAtTheLimit) {
 
 TEST_F(UiTest, ElasticContentSpringsBackAndClampedContentNeverLeaves) {
     load(scrollScene);
-    auto* scroll = ui.get<ScrollView>("Scroll");
+    auto* scroll = findElement<ScrollView>(engine, "Scroll");
     const Vec2 at = center("Item");
     press(at);
     for (int i = 1; i <= 5; ++i) moveTo({at.x, at.y + 30.0f * i});
@@ -242,8 +243,8 @@ TEST_F(UiTest, ElasticContentSpringsBackAndClampedContentNeverLeaves) {
 
 TEST_F(UiTest, ScrollBarFollowsTheContentAndMovesIt) {
     load(scrollScene);
-    auto* scroll = ui.get<ScrollView>("Scroll");
-    auto* bar = ui.get<Scrollbar>("Scroll/Scrollbar Vertical");
+    auto* scroll = findElement<ScrollView>(engine, "Scroll");
+    auto* bar = findElement<Scrollbar>(engine, "Scroll/Scrollbar Vertical");
     std::vector<float> heard;
     bar->onValueChanged.connect([&heard](float v) { heard.push_back(v); });
     run(1);
@@ -263,7 +264,7 @@ TEST_F(UiTest, ScrollBarFollowsTheContentAndMovesIt) {
     bar->setValue(1.0f);
     run(1);
     // Handle: 100 px of a 300 px track at the top; dragging it down 100 px is half the travel.
-    const auto handle = ui.screenRect("Handle");
+    const auto handle = screenRect(engine, "Handle");
     EXPECT_NEAR(handle->height, 100.0f, 0.01f);
     EXPECT_NEAR(handle->y, 210.0f, 0.01f);
     swipe(handle->center(), {handle->center().x, handle->center().y + 100}, 4);
@@ -312,15 +313,15 @@ TEST_F(UiTest, HiddenElementsAndTransparentGroupsTakeNoTouches) {
     EXPECT_EQ(clicks(front), 0);
     EXPECT_EQ(clicks(hidden), 0);
 
-    auto* group = ui.get<CanvasGroup>("Group");
+    auto* group = findElement<CanvasGroup>(engine, "Group");
     group->setAlpha(1.0f);
     group->setBlocksRaycasts(true);
     tap({640, 360});
     EXPECT_EQ(clicks(front), 1);
     EXPECT_EQ(engine.buildDrawList().quads.size(), 2u);
 
-    ui.setShown("Group", false);
-    ui.setShown("Back", false);
+    setShown(engine, "Group", false);
+    setShown(engine, "Back", false);
     EXPECT_FALSE(ui.pointerDown({640, 360}));  // nothing of the interface is there: the table gets it
     ui.pointerUp({640, 360});
     EXPECT_EQ(clicks(front), 1);
@@ -333,7 +334,7 @@ TEST_F(UiTest, NonInteractableGroupKeepsTheTouchButIgnoresIt) {
     tap({640, 360});
     run(10);
     EXPECT_EQ(clicks(b), 0);
-    EXPECT_EQ(ui.get<Image>("B")->tint(), Selectable::Tints{}.disabled);
+    EXPECT_EQ(findElement<Image>(engine, "B")->tint(), Selectable::Tints{}.disabled);
 }
 
 namespace {
@@ -350,56 +351,56 @@ const char* toggleScene = R"([{"name":"Group","components":{"rect":{"stretch":tr
 
 TEST_F(UiTest, ToggleFlipsShowsItsCheckmarkAndTellsListeners) {
     load(toggleScene);
-    auto* alone = ui.get<Toggle>("Alone");
+    auto* alone = findElement<Toggle>(engine, "Alone");
     std::vector<bool> heard;
     alone->onValueChanged.connect([&heard](bool on) { heard.push_back(on); });
-    EXPECT_FALSE(ui.shown("Alone/Mark"));  // matched to the state when first shown
+    EXPECT_FALSE(shown(engine, "Alone/Mark"));  // matched to the state when first shown
     tap(center("Alone"));
     EXPECT_TRUE(alone->isOn());
-    EXPECT_TRUE(ui.shown("Alone/Mark"));
+    EXPECT_TRUE(shown(engine, "Alone/Mark"));
     tap(center("Alone"));
     EXPECT_FALSE(alone->isOn());
-    EXPECT_FALSE(ui.shown("Alone/Mark"));
+    EXPECT_FALSE(shown(engine, "Alone/Mark"));
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
     alone->setIsOnWithoutNotify(true);
-    EXPECT_TRUE(ui.shown("Alone/Mark"));
+    EXPECT_TRUE(shown(engine, "Alone/Mark"));
     EXPECT_EQ(heard.size(), 2u);
 }
 
 TEST_F(UiTest, ToggleGroupKeepsExactlyOneOptionOn) {
     load(toggleScene);
-    auto* a = ui.get<Toggle>("Group/A");
-    auto* b = ui.get<Toggle>("Group/B");
+    auto* a = findElement<Toggle>(engine, "Group/A");
+    auto* b = findElement<Toggle>(engine, "Group/B");
     std::vector<std::string> heard;
     a->onValueChanged.connect([&heard](bool on) { heard.push_back(on ? "A on" : "A off"); });
     b->onValueChanged.connect([&heard](bool on) { heard.push_back(on ? "B on" : "B off"); });
-    EXPECT_TRUE(ui.shown("Group/A/Background/Checkmark"));
-    EXPECT_FALSE(ui.shown("Group/B/Background/Checkmark"));
+    EXPECT_TRUE(shown(engine, "Group/A/Background/Checkmark"));
+    EXPECT_FALSE(shown(engine, "Group/B/Background/Checkmark"));
 
     tap(center("Group/B"));
     EXPECT_FALSE(a->isOn());
     EXPECT_TRUE(b->isOn());
-    EXPECT_FALSE(ui.shown("Group/A/Background/Checkmark"));
-    EXPECT_TRUE(ui.shown("Group/B/Background/Checkmark"));
+    EXPECT_FALSE(shown(engine, "Group/A/Background/Checkmark"));
+    EXPECT_TRUE(shown(engine, "Group/B/Background/Checkmark"));
     EXPECT_EQ(heard, (std::vector<std::string>{"A off", "B on"}));
 
     tap(center("Group/B"));  // the chosen option stays chosen
     EXPECT_TRUE(b->isOn());
     EXPECT_EQ(heard.size(), 2u);
 
-    ui.get<ToggleGroup>("Group")->setAllowSwitchOff(true);
+    findElement<ToggleGroup>(engine, "Group")->setAllowSwitchOff(true);
     tap(center("Group/B"));
     EXPECT_FALSE(b->isOn());
-    EXPECT_EQ(ui.get<ToggleGroup>("Group")->activeToggle(), nullptr);
+    EXPECT_EQ(findElement<ToggleGroup>(engine, "Group")->activeToggle(), nullptr);
 }
 
 TEST_F(UiTest, SwitchAnimatesWhenTappedAndJumpsWhenSetDirectly) {
     load(R"([{"name":"Sound","components":{"rect":{"size":[100,50]},"image":{},"switch":{"handleOff":-25,"handleOn":25}},
               "children":[{"name":"TrackOn","components":{"rect":{"stretch":true},"image":{"raycast":false}}},
                           {"name":"Handle","components":{"rect":{"size":[40,40],"pos":[-25,0]},"image":{"raycast":false}}}]}])");
-    auto* sw = ui.get<Switch>("Sound");
-    auto* handle = ui.get<RectTransform>("Sound/Handle");
-    auto* track = ui.get<Image>("Sound/TrackOn");
+    auto* sw = findElement<Switch>(engine, "Sound");
+    auto* handle = findElement<RectTransform>(engine, "Sound/Handle");
+    auto* track = findElement<Image>(engine, "Sound/TrackOn");
     std::vector<bool> heard;
     sw->onValueChanged.connect([&heard](bool on) { heard.push_back(on); });
     EXPECT_FLOAT_EQ(track->color().a, 0.0f);
@@ -424,7 +425,7 @@ TEST_F(UiTest, SwitchAnimatesWhenTappedAndJumpsWhenSetDirectly) {
 
 TEST_F(UiTest, ButtonShowsItsPressedLookWhileHeld) {
     load(R"([{"name":"B","components":{"rect":{"size":[200,100]},"image":{},"button":{"tints":{"pressed":"#808080"}}}}])");
-    auto* image = ui.get<Image>("B");
+    auto* image = findElement<Image>(engine, "B");
     press({640, 360});
     run(10);
     EXPECT_NEAR(image->tint().r, 128 / 255.0f, 1e-4);
@@ -437,13 +438,13 @@ TEST_F(UiTest, SubmitClicksAButtonFromCode) {
     load(R"([{"name":"B","components":{"rect":{"size":[200,100]},"image":{},"button":{}},
               "children":[{"name":"Text","components":{"rect":{"stretch":true},"text":{"text":"Go"}}}]}])");
     const int b = countClicks("B");
-    EXPECT_TRUE(ui.events().send(*ui.find("B/Text"), Submit));
+    EXPECT_TRUE(ui.events().send(*findElement(engine, "B/Text"), Submit));
     EXPECT_EQ(clicks(b), 1);
 }
 
 TEST_F(UiTest, TextIsRenderedOnceAndAgainOnlyWhenItChanges) {
     load(R"([{"name":"T","components":{"rect":{"size":[300,40]},"text":{"text":"Score: 0","size":20}}}])");
-    auto* text = ui.get<Text>("T");
+    auto* text = findElement<Text>(engine, "T");
     run(5);
     EXPECT_EQ(text->renderCount(), 1);
     EXPECT_NEAR(text->renderedSize().y, 20.0f, 0.01f);
@@ -458,7 +459,7 @@ TEST_F(UiTest, TextIsRenderedOnceAndAgainOnlyWhenItChanges) {
 TEST_F(UiTest, BestFitShrinksTextThatOverflowsItsBox) {
     load(R"([{"name":"T","components":{"rect":{"size":[100,40]},
               "text":{"text":"A rather long label","size":30,"bestFit":10}}}])");
-    const Vec2 size = ui.get<Text>("T")->renderedSize();
+    const Vec2 size = findElement<Text>(engine, "T")->renderedSize();
     EXPECT_LE(size.x, 100.0f);
     EXPECT_GT(size.x, 60.0f);
 }
@@ -466,10 +467,10 @@ TEST_F(UiTest, BestFitShrinksTextThatOverflowsItsBox) {
 TEST_F(UiTest, TextsFollowTheirKeys) {
     load(R"([{"name":"A","components":{"rect":{},"text":{"key":"HINT","text":"Hint"}}},
              {"name":"B","components":{"rect":{},"text":{"text":"Score: 12"}}}])");
-    EXPECT_EQ(ui.textKeys(), std::vector<std::string>{"HINT"});
-    EXPECT_EQ(ui.applyTexts([](std::string_view key) { return "fr:" + std::string(key); }), 1);
-    EXPECT_EQ(ui.get<Text>("A")->text(), "fr:HINT");
-    EXPECT_EQ(ui.get<Text>("B")->text(), "Score: 12");
+    EXPECT_EQ(textKeys(engine), std::vector<std::string>{"HINT"});
+    EXPECT_EQ(applyTexts(engine, [](std::string_view key) { return "fr:" + std::string(key); }), 1);
+    EXPECT_EQ(findElement<Text>(engine, "A")->text(), "fr:HINT");
+    EXPECT_EQ(findElement<Text>(engine, "B")->text(), "Score: 12");
 }
 
 TEST_F(UiTest, UnknownFieldsInASceneFileAreErrorsNamingTheObject) {

@@ -11,7 +11,9 @@
 #include "app/AutomationContext.h"
 #include "app/AutomationScript.h"
 #include "app/BackgroundScene.h"
+#include "app/InterfaceAutomation.h"
 #include "engine/Engine.h"
+#include "engine/ui/UiRoot.h"
 #include "platform/SdlBackend.h"
 
 namespace app {
@@ -31,10 +33,15 @@ int report(const std::string& message, int status) {
 
 }  // namespace
 
-Application::Application() { addBuiltinCommands(commands_); }
+Application::Application() {
+    addBuiltinCommands(commands_);
+    addInterfaceCommands(commands_);
+    dump_.addSection(addInterfaceDump);
+}
 
 Application::~Application() {
     game_.reset();
+    interface_.reset();
     engine_.reset();
 }
 
@@ -102,6 +109,7 @@ void Application::makeEngine(const CommandLine& options) {
     engineOptions.dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
     engine_ = std::make_unique<engine::Engine>(std::move(backend), engineOptions);
     engine_->setTargetFrameRate(60);
+    interface_ = std::make_unique<engine::ui::UiRoot>(*engine_);
 }
 
 void Application::loadStartScene() {

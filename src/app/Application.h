@@ -14,6 +14,9 @@
 namespace engine {
 class Engine;
 }
+namespace engine::ui {
+class UiRoot;
+}
 
 namespace app {
 
@@ -51,6 +54,8 @@ private:
     AutomationCommands commands_;
     AutomationDump dump_;
     std::unique_ptr<engine::Engine> engine_;
+    // Made with the engine, before any scene is loaded: scene files describe the interface.
+    std::unique_ptr<engine::ui::UiRoot> interface_;
     // Torn down before the engine, whose scene it uses.
     std::unique_ptr<GameHost> game_;
 };

@@ -1,0 +1,102 @@
+#include "app/InterfaceAutomation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/AutomationCommands.h"
+#include "app/AutomationContext.h"
+#include "engine/Engine.h"
+#include "engine/ui/Elements.h"
+
+namespace app {
+
+namespace {
+
+constexpr double longestDrag = 60.0;
+
+engine::SceneObject* findNamed(engine::SceneObject& node, std::string_view name) {
+    for (const auto& child : node.children()) {
+        if (child->name() == name) return child.get();
+        if (engine::SceneObject* found = findNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+// A world object by full path, or by a first step naming an object anywhere in the scene.
+engine::SceneObject* findWorldObject(engine::Engine& engine, const std::string& path) {
+    if (engine::SceneObject* full = engine.scene().find(path)) return full;
+    const std::size_t slash = path.find('/');
+    engine::SceneObject* named = findNamed(engine.scene().root(), path.substr(0, slash));
+    if (!named || slash == std::string::npos) return named;
+    return named->find(path.substr(slash + 1));
+}
+
+// Where a finger would touch the named thing, in screen pixels.
+engine::Vec2 touchPoint(engine::Engine& engine, const std::string& path) {
+    if (engine::SceneObject* element = engine::ui::findElement(engine, path)) {
+        if (!engine::ui::visible(*element)) throw ScriptError("\"" + path + "\" is hidden");
+        const auto rect = engine::ui::screenRect(engine, path);
+        if (!rect) throw ScriptError("\"" + path + "\" has no place on the screen");
+        return rect->center();
+    }
+    engine::SceneObject* object = findWorldObject(engine, path);
+    if (!object) throw ScriptError("no object \"" + path + "\"");
+    if (!object->activeInHierarchy()) throw ScriptError("\"" + path + "\" is hidden");
+    const engine::Vec3 s = engine.camera().worldToScreen(object->position());
+    return {s.x, s.y};
+}
+
+AutomationStep tap(ScriptArguments& a) {
+    const std::string path = a.word("PATH");
+    return [path](AutomationContext& c) {
+        const engine::Vec2 at = touchPoint(c.engine(), path);
+        c.press(at.x, at.y);
+        c.advanceFrames(1);
+        c.release();
+        c.advanceFrames(1);
+    };
+}
+
+AutomationStep drag(ScriptArguments& a) {
+    const std::string from = a.word("PATH");
+    const std::string to = a.word("PATH");
+    const double seconds = a.number("SECONDS");
+    if (seconds < 0.0 || seconds > longestDrag)
+        throw ScriptError("SECONDS must lie between 0 and " + std::to_string(static_cast<long>(longestDrag)));
+    const long frames = std::max(1L, std::lround(seconds / AutomationContext::frameStep));
+    return [from, to, frames](AutomationContext& c) {
+        const engine::Vec2 start = touchPoint(c.engine(), from);
+        const engine::Vec2 end = touchPoint(c.engine(), to);
+        c.press(start.x, start.y);
+        c.advanceFrames(1);
+        for (long i = 1; i <= frames; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(frames);
+            c.moveTo(start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t);
+            c.advanceFrames(1);
+        }
+        c.release();
+        c.advanceFrames(1);
+    };
+}
+
+}  // namespace
+
+void addInterfaceCommands(AutomationCommands& commands) {
+    commands.add("tap", "tap PATH", tap);
+    commands.add("drag", "drag PATH PATH SECONDS", drag);
+}
+
+void addInterfaceDump(engine::Engine& engine, nlohmann::json& out) {
+    nlohmann::json elements = nlohmann::json::array();
+    for (const auto& e : engine::ui::describeElements(engine)) {
+        nlohmann::json entry = {{"path", e.path},
+                                {"shown", e.shown},
+                                {"rect", {e.rect.x, e.rect.y, e.rect.width, e.rect.height}}};
+        if (e.text) entry["text"] = *e.text;
+        elements.push_back(std::move(entry));
+    }
+    out["interface"] = std::move(elements);
+}
+
+}  // namespace app
