@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,7 @@ protected:
         game.reset();
         engine = std::make_unique<engine::Engine>(nullptr, engine::EngineOptions{SOLITAIRE_ASSET_DIR, testDataDir()});
         resize(width, height);
+        if (sceneSetup) sceneSetup(*engine);
         game = std::make_unique<GameScript>(*engine, seed);
         prepare(*game);
         game->start();
@@ -56,6 +58,8 @@ protected:
         throw std::runtime_error("no pile " + name);
     }
 
+    // Builds scene objects (an interface, say) before the game looks for them.
+    std::function<void(engine::Engine&)> sceneSetup;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<GameScript> game;
 };

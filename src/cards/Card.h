@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/Ease.h"
+#include "engine/SceneObject.h"
 #include "engine/Vec3.h"
 
 namespace engine {
-class SceneObject;
 class Texture;
 }  // namespace engine
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/SceneObject.h"
 #include "engine/Vec3.h"
 
 namespace engine {
 class Material;
-class SceneObject;
 class Sprite;
 class Texture;
 }  // namespace engine

@@ -24,6 +24,7 @@ void GameScript::start() {
     setBackgroundMaterial();
     setCardsAndPileDeckEnable(true);
     initGame();
+    connectNewGameButtons();
     frameCallback_ = engine_.addFrameCallback([this] { frameStep(); });
 }
 

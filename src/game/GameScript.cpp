@@ -22,6 +22,7 @@ GameScript::GameScript(engine::Engine& engine, std::uint64_t seed) : engine_(eng
 
 GameScript::~GameScript() {
     if (frameCallback_) engine_.removeFrameCallback(frameCallback_);
+    disconnectButtons();
     engine_.timers().cancel(enableCardsTimer_);
     // Card animations call back into their cards; none may outlive them.
     for (const auto& card : cardList) engine_.tweens().cancelAll(*card->gameobject);

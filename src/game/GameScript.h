@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "engine/Vec3.h"
 #include "game/GameRandom.h"
 #include "game/GameState.h"
+#include "hints/HintMove.h"
 
 namespace ui {
 class LocalizationManager;
@@ -34,6 +36,9 @@ namespace engine {
 class Engine;
 class Material;
 class SceneObject;
+namespace ui {
+class Button;
+}
 }  // namespace engine
 
 class Card;
@@ -42,6 +47,7 @@ class pileDeck;
 class pileWaste;
 class pileTable;
 class pileSuit;
+class pileDrag;
 class Move;
 
 class GameScript {
@@ -142,9 +148,59 @@ public:
     nlohmann::json dumpState() const;
     static const char* popupName(Popup popup);
 
-    // ---- Rules: lookups by name (getPile(name), getPile(object), getCard(name), getPileWaste, getPileDeck),
-    // move legality and targeting, stock and waste (drawCard, turnDeck, checkAndUpdateNbVisibleCardOnWaste),
-    // undo (UndoMove), hints, winning (checkIfGameWon, Won) are declared here by the rules side. ----
+    // ---- Rules: lookups by name and by touched object (game/MoveRules.cpp); none when nothing matches ----
+    Pile* getPile(const std::string& pile) const;
+    Pile* getPile(const engine::SceneObject* hitGameobject) const;
+    pileWaste* getPileWaste() const { return wastePile; }
+    pileDeck* getPileDeck() const { return deckPile; }
+    Card* getCard(const std::string& cardName) const;
+    // A hit pile marker fills `destinationPile`, a hit card `destinationCard`; both start as none.
+    void getTargetPile(const engine::SceneObject* hitGameobject, Pile*& destinationPile, Card*& destinationCard) const;
+
+    // ---- Rules: legality and targets (game/MoveRules.cpp) ----
+    // Whether the cards of `dragPile` may be put on `target`; the same test serves taps and drops.
+    bool isMoveAllowed(const pileDrag& dragPile, const Pile& target) const;
+    // The tap target: the first foundation (single cards only), else the first tableau pile, that allows the move.
+    Pile* findPileFor(const pileDrag& pileIn) const;
+    void findPileFor(const pileDrag& pileIn, Pile*& pileOut) const { pileOut = findPileFor(pileIn); }
+    // The drop target among the piles under the dragged cards: the nearest allowed one, the last met on a tie.
+    Pile* findDropTarget(const pileDrag& dragPile, const std::vector<Pile*>& candidates) const;
+    // Whether the hint search finds a useful move (the stock is not consulted).
+    bool isMovePossible();
+    void checkNoMoreMoveAfterDrawCard();
+    void checkNoMoreMoveAfterCardMoved();
+
+    // ---- Rules: stock and waste (game/StockAndWaste.cpp; alterVegasWaste is with the scores) ----
+    void drawCard(int cardsToDraw);
+    void turnDeck();
+    void checkAndUpdateNbVisibleCardOnWaste(const Pile* from, const Pile* to);
+    void setCardsToDraw(int amount) { cardsToDraw = amount; }
+    void allowRedraw(bool redraw) { redrawAllowed = redraw; }
+    bool isRedrawAllowed() const { return redrawAllowed; }
+
+    // ---- Rules: undo (game/UndoMove.cpp): takes back the newest record; unlimited ----
+    void UndoMove();
+
+    // ---- Rules: win test and auto-complete availability (game/AutoCompleteCheck.cpp) ----
+    bool checkIfGameWon() const;
+    // Shows the auto-complete button (and asks the question) once every card is face up on the tableau.
+    void checkForAutoComplete();
+    void checkForAutoCompleteWithoutPopup();
+    bool isAutoCompleteButtonShown() const;
+
+    // ---- Rules: hint search (hints/HintSearch.cpp); listing mode appends to hintMoveList ----
+    // The full search of hint mode: counters, tableau, waste, reverse-foundation moves, then the sort.
+    void searchHintMoves();
+    bool FindHintMovesFor(Card& card, bool addToHintMove);
+    bool FindHintMovesFor(Card& card) { return FindHintMovesFor(card, true); }
+    bool FindHintMoveToFundationForCard(Card& card, bool addToHintMove);
+    bool FindReverseFoundationHintMovesFor(Card& card, int profondeur, bool addHintMove);
+    bool isReverseFoundationMoveUseful(Card& cardReversed, int profondeur);
+    bool isMoveOnReversedCardUseful(const std::vector<Card*>& cards, const Card& cardReversed, int profondeur) const;
+    bool isMoveAlreadyExist(const HintMove& pmove) const;
+
+    // ---- Rules: the rules' part of the state dump (game/RulesDump.cpp) ----
+    void addRulesState(nlohmann::json& state) const;
 
     // ---- Class-wide animation constants ----
     static constexpr float moveTime = 0.25f;
@@ -223,6 +279,11 @@ public:
     bool autoCompleting = false;
     bool hintCancelled = false;
     // Rules: further fields of move rules, undo, hints and winning go here.
+    std::vector<HintMove> hintMoveList;
+    int emptySpaceBeforeReverseFoundationCheck = 0;
+    int kingSpaceBeforeReverseFoundationCheck = 0;
+    // Asked when auto-complete becomes possible with its question; the auto-complete dialog sets it.
+    std::function<void()> showAutoCompleteQuestion;
 
     // ---- Layout state ----
     int screenWidth = 0;
@@ -281,11 +342,16 @@ private:
     engine::SceneObject* findSceneObject(const char* name) const;
     void addCardsToStockAndRebuildCode();
     void closeDialogsForNewDeal();
+    void connectNewGameButtons();
+    void disconnectButtons();
     void endDragsBeforeLayout();
     void fanWasteForDrawThree();
     void updateTopSpaceLandscape();
     void arrangeInterface(bool inLandscape);
+    void placeLandscapeBar();
+    void spaceBarButtons(bool inLandscape);
     void carryUndoSlotTo(engine::SceneObject* bar);
+    void showText(engine::SceneObject* display, const std::string& value);
     void pulseAutoCompleteButton();
     void swapSettingsPopup(engine::SceneObject* next);
 
@@ -294,6 +360,8 @@ private:
     GameRandom random_;
     int frameCallback_ = 0;
     int enableCardsTimer_ = -1;
+    // The interface buttons this controller listens to, so it can stop listening when it goes.
+    std::vector<std::pair<engine::ui::Button*, int>> buttonLinks_;
     // A deal given before the scene start (--deal), dealt instead of the first shuffle.
     std::string firstDeal_;
 };

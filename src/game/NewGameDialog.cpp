@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "game/GameScript.h"
 
 namespace {
@@ -11,6 +12,23 @@ void show(engine::SceneObject* object, bool visible) {
 }
 
 }  // namespace
+
+void GameScript::connectNewGameButtons() {
+    const auto connect = [this](engine::SceneObject* parent, const char* path, std::function<void()> action) {
+        engine::SceneObject* object = parent ? parent->find(path) : nullptr;
+        auto* button = object ? object->getComponent<engine::ui::Button>() : nullptr;
+        if (button) buttonLinks_.emplace_back(button, button->onClick.connect(std::move(action)));
+    };
+    connect(newGamePopup, "NewGame", [this] { resetGame(true); });
+    connect(newGamePopup, "ReplayGame", [this] { resetGame(false); });
+    connect(panelLandscape, "NewGameButton", [this] { showNewGame(); });
+    connect(panelPortrait, "NewGameButton", [this] { showNewGame(); });
+}
+
+void GameScript::disconnectButtons() {
+    for (auto& [button, handle] : buttonLinks_) button->onClick.disconnect(handle);
+    buttonLinks_.clear();
+}
 
 void GameScript::showNewGame() {
     if (hintCancelled || autoCompleting) return;

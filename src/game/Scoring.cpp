@@ -38,12 +38,15 @@ std::string GameScript::secondsToString(int seconds) {
 
 void GameScript::UpdateScoreDisplay() {
     scoreText = text("SCORE") + ": " + (vegasScoring ? std::to_string(vegasScore) + "$" : std::to_string(score));
+    showText(scoreDisplay, scoreText);
 }
 
 void GameScript::UpdateMoveDisplay() {
     moveText = text("MOVE") + ": " + std::to_string(move);
+    showText(moveDisplay, moveText);
 }
 
 void GameScript::UpdateTimeDisplay() {
     timeText = text("TIME") + ": " + secondsToString(actualTime);
+    showText(timeDisplay, timeText);
 }

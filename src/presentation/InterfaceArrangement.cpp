@@ -1,13 +1,63 @@
+#include <array>
+
 #include "engine/Engine.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "game/GameScript.h"
 
 namespace {
+
+using engine::Vec2;
+using engine::ui::RectTransform;
+
+constexpr std::array<const char*, 6> barButtons{"SettingsButton", "HintButton",  "ScoresButton",
+                                                "UndoButton",     "NewGameButton", "AutoCompleteButton"};
 
 void show(engine::SceneObject* object, bool visible) {
     if (object) object->setActive(visible);
 }
 
 engine::SceneObject* part(engine::SceneObject* block, const char* name) { return block ? block->find(name) : nullptr; }
+
+RectTransform* rectOf(engine::SceneObject* object) { return object ? object->getComponent<RectTransform>() : nullptr; }
+
+void setAnchoredX(RectTransform* rect, float x) {
+    if (rect) rect->setAnchoredPosition({x, rect->anchoredPosition().y});
+}
+
+// Canvas positions of two elements' pivots, for the evenly spaced bar slots.
+Vec2 midpoint(engine::SceneObject* a, engine::SceneObject* b) {
+    const Vec2 pa = rectOf(a)->position();
+    const Vec2 pb = rectOf(b)->position();
+    return {(pa.x + pb.x) / 2.0f, (pa.y + pb.y) / 2.0f};
+}
+
+void moveY(engine::SceneObject* button, float y) {
+    if (RectTransform* rect = rectOf(button)) rect->setPosition({rect->position().x, y});
+}
+
+void moveX(engine::SceneObject* button, float x) {
+    if (RectTransform* rect = rectOf(button)) rect->setPosition({x, rect->position().y});
+}
+
+bool placed(std::initializer_list<engine::SceneObject*> objects) {
+    for (auto* o : objects)
+        if (!rectOf(o)) return false;
+    return true;
+}
+
+float scrollPosition(engine::SceneObject* popup) {
+    auto* view = popup ? popup->find("Mask/ScrollView") : nullptr;
+    auto* scroll = view ? view->getComponent<engine::ui::ScrollView>() : nullptr;
+    return scroll ? scroll->verticalNormalizedPosition() : 1.0f;
+}
+
+void setScrollPosition(engine::SceneObject* popup, float position) {
+    auto* view = popup ? popup->find("Mask/ScrollView") : nullptr;
+    if (auto* scroll = view ? view->getComponent<engine::ui::ScrollView>() : nullptr)
+        scroll->setVerticalNormalizedPosition(position);
+}
 
 }  // namespace
 
@@ -21,6 +71,7 @@ void GameScript::arrangeInterface(bool inLandscape) {
     timeDisplay = part(info, "TimeText");
     scoreDisplay = part(info, "ScoreText");
     moveDisplay = part(info, "MoveText");
+    if (inLandscape) placeLandscapeBar();
     UpdateScoreDisplay();
     UpdateMoveDisplay();
     UpdateTimeDisplay();
@@ -29,7 +80,48 @@ void GameScript::arrangeInterface(bool inLandscape) {
     hintButton = part(bar, "HintButton");
     scoresButton = part(bar, "ScoresButton");
     newGameButton = part(bar, "NewGameButton");
+    spaceBarButtons(inLandscape);
     swapSettingsPopup(inLandscape ? settingsPopupLandscape : settingsPopupPortrait);
+}
+
+void GameScript::placeLandscapeBar() {
+    const bool right = isRightHand;
+    if (RectTransform* rect = rectOf(panelLandscape)) {
+        rect->setAnchors(right ? Vec2{0.0f, 0.0f} : Vec2{1.0f, 0.0f}, right ? Vec2{0.0f, 1.0f} : Vec2{1.0f, 1.0f});
+        setAnchoredX(rect, right ? 48.8f : -48.8f);
+    }
+    const auto align = right ? engine::ui::TextAlign::UpperRight : engine::ui::TextAlign::UpperLeft;
+    for (engine::SceneObject* display : {timeDisplay, scoreDisplay, moveDisplay})
+        if (auto* text = display ? display->getComponent<engine::ui::Text>() : nullptr) text->setAlignment(align);
+    if (RectTransform* rect = rectOf(infoLandscape)) {
+        const Vec2 corner = right ? Vec2{1.0f, 0.0f} : Vec2{0.0f, 0.0f};
+        rect->setAnchors(corner, corner);
+        setAnchoredX(rect, right ? -640.0f : -160.0f);
+    }
+    for (const char* name : barButtons) {
+        engine::SceneObject* button = part(panelLandscape, name);
+        setAnchoredX(rectOf(button), right ? 65.0f : 35.0f);
+        if (RectTransform* label = rectOf(part(button, "Text"))) {
+            setAnchoredX(label, right ? -45.0f : 45.0f);
+            label->setRotation(right ? 90.0f : -90.0f);
+        }
+    }
+}
+
+void GameScript::spaceBarButtons(bool inLandscape) {
+    if (!placed({settingsButton, hintButton, scoresButton, newGameButton})) return;
+    if (inLandscape) {
+        moveY(hintButton, midpoint(settingsButton, newGameButton).y);
+        moveY(scoresButton, midpoint(settingsButton, hintButton).y);
+        const float slot = midpoint(hintButton, newGameButton).y;
+        moveY(undoButton, slot);
+        moveY(autocompleteButton, slot);
+    } else {
+        moveX(scoresButton, midpoint(settingsButton, hintButton).x);
+        const float slot = midpoint(hintButton, newGameButton).x;
+        moveX(undoButton, slot);
+        moveX(autocompleteButton, slot);
+    }
 }
 
 void GameScript::carryUndoSlotTo(engine::SceneObject* bar) {
@@ -63,7 +155,13 @@ void GameScript::pulseAutoCompleteButton() {
 
 void GameScript::swapSettingsPopup(engine::SceneObject* next) {
     const bool wasVisible = settingsPopup && settingsPopup->activeSelf();
+    const float position = wasVisible ? scrollPosition(settingsPopup) : 1.0f;
     show(settingsPopup, false);
     settingsPopup = next;
     show(settingsPopup, wasVisible);
+    setScrollPosition(settingsPopup, position);
+}
+
+void GameScript::showText(engine::SceneObject* display, const std::string& value) {
+    if (auto* text = display ? display->getComponent<engine::ui::Text>() : nullptr) text->setText(value);
 }

@@ -1,0 +1,63 @@
+// Whether the game is won, and whether auto-complete may be offered: every card face up on the tableau or on the
+// foundations. The check only swaps the undo and auto-complete buttons and asks the question; the run itself and
+// the question dialog belong to the win side.
+#include <algorithm>
+
+#include "cards/pileDeck.h"
+#include "cards/pileSuit.h"
+#include "cards/pileWaste.h"
+#include "engine/Engine.h"
+#include "game/GameScript.h"
+
+namespace {
+
+void show(engine::SceneObject* object, bool visible) {
+    if (object) object->setActive(visible);
+}
+
+}  // namespace
+
+bool GameScript::checkIfGameWon() const {
+    const bool full = std::all_of(suitPile.begin(), suitPile.end(), [](const pileSuit* p) { return p->count() == 13; });
+    return full && !autoCompleting;
+}
+
+bool GameScript::isAutoCompleteButtonShown() const { return autocompleteButton && autocompleteButton->activeSelf(); }
+
+void GameScript::checkForAutoComplete() {
+    const bool allFull = std::all_of(suitPile.begin(), suitPile.end(), [](const pileSuit* p) { return p->count() == 13; });
+    const bool blocked = nbHiddenCards != 0 || wastePile->count() > 0 || deckPile->count() > 0 || allFull ||
+                         gameState == GameState::gamewon;
+    if (blocked) {
+        withdrawAutoComplete();
+        return;
+    }
+    if (isAutoCompleteButtonShown()) return;
+    if (showAutoCompleteQuestion) showAutoCompleteQuestion();
+    offerAutoComplete();
+}
+
+void GameScript::checkForAutoCompleteWithoutPopup() {
+    const bool blocked = nbHiddenCards != 0 || wastePile->count() > 0 || deckPile->count() > 0 ||
+                         gameState == GameState::gamewon;
+    if (blocked) {
+        withdrawAutoComplete();
+        return;
+    }
+    if (!isAutoCompleteButtonShown()) offerAutoComplete();
+}
+
+void GameScript::withdrawAutoComplete() {
+    if (autocompleteButton) {
+        engine_.tweens().cancelAll(*autocompleteButton);
+        autocompleteButton->setLocalScale({1.0f, 1.0f, 1.0f});
+    }
+    show(undoButton, true);
+    show(autocompleteButton, false);
+}
+
+void GameScript::offerAutoComplete() {
+    show(undoButton, false);
+    show(autocompleteButton, true);
+    if (autocompleteButton) pulseAutoCompleteButton();
+}
