@@ -187,6 +187,9 @@ public:
     void checkForAutoComplete();
     void checkForAutoCompleteWithoutPopup();
     bool isAutoCompleteButtonShown() const;
+    // Shows the pulsing auto-complete button in the undo button's place, or puts the undo button back.
+    void offerAutoComplete();
+    void withdrawAutoComplete();
 
     // ---- Rules: hint search (hints/HintSearch.cpp); listing mode appends to hintMoveList ----
     // The full search of hint mode: counters, tableau, waste, reverse-foundation moves, then the sort.

@@ -1,0 +1,182 @@
+// The search for useful moves. Listing mode appends hints to hintMoveList; probe mode only answers whether one
+// exists, so it may stop at the first success. The reverse-foundation look-ahead tries its moves on the real
+// piles and puts every card back before it returns.
+#include <algorithm>
+
+#include "cards/Card.h"
+#include "cards/Pile.h"
+#include "cards/pileSuit.h"
+#include "cards/pileTable.h"
+#include "cards/pileWaste.h"
+#include "game/GameScript.h"
+
+namespace {
+
+int rankOf(const Card& card) { return static_cast<int>(card.rang); }
+int suitOf(const Card& card) { return static_cast<int>(card.suit); }
+bool isAce(const Card& card) { return card.rang == Card::Rang::As; }
+bool isKing(const Card& card) { return card.rang == Card::Rang::King; }
+
+// `upper` may lie on `lower` in the tableau: one rank higher and the other colour.
+bool fitsOn(const Card& lower, const Card& upper) {
+    return rankOf(upper) == rankOf(lower) + 1 && upper.isRed() != lower.isRed();
+}
+
+const char* suitName(Card::Suit suit) {
+    static const char* const names[] = {"Diamond", "Heart", "Spade", "Club", "back", "leer"};
+    return names[static_cast<int>(suit)];
+}
+
+bool isTableau(const GameScript& game, const Pile* pile) {
+    return std::find(game.tablePile.begin(), game.tablePile.end(), pile) != game.tablePile.end();
+}
+
+// Where a hint copy lands on a tableau card: one face-up step below it.
+engine::Vec3 belowCard(const GameScript& game, const Card& card) {
+    const engine::Vec3 at = card.gameobject->position();
+    return {at.x, at.y - game.cardVisibleYSpace, at.z};
+}
+
+// Moving a run off a pile that would then be empty is only worth it while the empty pile would be the first
+// one and not every king already lies at the bottom of a pile.
+bool emptyingPileIsUseful(const GameScript& game) {
+    return game.emptySpaceBeforeReverseFoundationCheck == 0 && game.kingSpaceBeforeReverseFoundationCheck != 4;
+}
+
+}  // namespace
+
+void GameScript::searchHintMoves() {
+    emptySpaceBeforeReverseFoundationCheck = 0;
+    kingSpaceBeforeReverseFoundationCheck = 0;
+    for (pileTable* pile : tablePile) {
+        if (pile->count() == 0) ++emptySpaceBeforeReverseFoundationCheck;
+        else if (isKing(*pile->cards.front())) ++kingSpaceBeforeReverseFoundationCheck;
+        for (Card* card : pile->cards)
+            if (card->isVisible()) FindHintMovesFor(*card, true);
+    }
+    if (Card* top = wastePile->lastCard()) FindHintMovesFor(*top, true);
+    if (!isAutoCompleteButtonShown())
+        for (pileSuit* foundation : suitPile) {
+            Card* top = foundation->lastCard();
+            if (top && !isAce(*top)) FindReverseFoundationHintMovesFor(*top, 0, true);
+        }
+    HintMove::InsertionSort<HintMove>(&hintMoveList,
+                                      [](const HintMove& x, const HintMove& y) { return HintMove::Compare(x, y); });
+}
+
+bool GameScript::FindHintMovesFor(Card& card, bool addToHintMove) {
+    Pile* const from = card.getPile();
+    const bool fromWaste = from == wastePile;
+    const bool fromTableau = isTableau(*this, from);
+    const auto& fromCards = from->cards;
+    const auto at = std::find(fromCards.begin(), fromCards.end(), &card);
+    const bool bottom = fromTableau && at == fromCards.begin();
+    const bool single = fromWaste || (fromTableau && at + 1 == fromCards.end());
+    auto moving = [&] { return fromWaste ? std::vector<Card*>{&card} : std::vector<Card*>(at, fromCards.end()); };
+
+    bool found = single && FindHintMoveToFundationForCard(card, addToHintMove);
+    if (found && !addToHintMove) return true;
+    for (pileTable* target : tablePile) {
+        const Card* top = target->lastCard();
+        if (!top && isKing(card)) {
+            if (target == from || (fromTableau && bottom) || !(fromWaste || fromTableau)) continue;
+            const auto type = fromWaste ? HintMove::HintType::F : HintMove::HintType::C;
+            if (!addToHintMove) return true;
+            hintMoveList.emplace_back(moving(), target->position(), type, target);
+            found = true;
+            continue;
+        }
+        if (!top || !fitsOn(card, *top) || !top->isVisible() || target == from) continue;
+        HintMove::HintType type;
+        if (fromWaste) type = HintMove::HintType::F;
+        else if (!fromTableau) continue;
+        else if (bottom) type = HintMove::HintType::C;
+        else if (!(*(at - 1))->isVisible()) type = HintMove::HintType::B;
+        else if (FindHintMoveToFundationForCard(**(at - 1), false)) type = HintMove::HintType::D;
+        else continue;
+        if (!addToHintMove) return true;
+        hintMoveList.emplace_back(moving(), belowCard(*this, *top), type, target);
+        found = true;
+    }
+    return found;
+}
+
+bool GameScript::FindHintMoveToFundationForCard(Card& card, bool addToHintMove) {
+    const Pile* const from = card.getPile();
+    const auto type = from == wastePile ? HintMove::HintType::E : HintMove::HintType::A;
+    bool found = false;
+    for (pileSuit* foundation : suitPile) {
+        if (foundation == from) continue;
+        const Card* top = foundation->lastCard();
+        const bool useful =
+            top ? rankOf(*top) == rankOf(card) - 1 && foundation->cards.front()->suit == card.suit
+                : isAce(card) && foundation->getPileName().find(suitName(card.suit)) != std::string::npos;
+        if (!useful) continue;
+        if (addToHintMove) hintMoveList.emplace_back(&card, foundation->position(), type, foundation);
+        found = true;
+    }
+    return found;
+}
+
+bool GameScript::FindReverseFoundationHintMovesFor(Card& card, int profondeur, bool addHintMove) {
+    const bool listing = addHintMove && profondeur == 0;
+    Pile* const foundation = card.getPile();
+    bool found = false;
+    for (pileTable* target : tablePile) {
+        const Card* top = target->lastCard();
+        const bool qualifies = top ? fitsOn(card, *top) && top->isVisible() : isKing(card);
+        if (!qualifies) continue;
+        foundation->cards.pop_back();
+        target->addCard(&card);
+        const bool useful = isReverseFoundationMoveUseful(card, profondeur + 1);
+        target->cards.pop_back();
+        foundation->addCard(&card);
+        if (!useful) continue;
+        if (!listing) return true;
+        hintMoveList.emplace_back(&card, top ? belowCard(*this, *top) : target->position(), HintMove::HintType::G,
+                                  target);
+        found = true;
+    }
+    return found;
+}
+
+bool GameScript::isReverseFoundationMoveUseful(Card& cardReversed, int profondeur) {
+    const Card* waste = wastePile->lastCard();
+    if (waste && fitsOn(*waste, cardReversed) && !isAce(*waste)) return true;
+    for (const pileTable* pile : tablePile) {
+        if (pile == cardReversed.getPile()) continue;
+        for (Card* x : pile->cards)
+            if (x->isVisible() && fitsOn(*x, cardReversed) && !isAce(*x) &&
+                isMoveOnReversedCardUseful({x}, cardReversed, profondeur))
+                return true;
+    }
+    // The card's own foundation first (its top is now one rank lower), then the others that fit on the card.
+    const int ownSuit = suitOf(cardReversed);
+    Card* own = suitPile[ownSuit]->lastCard();
+    if (own && !isAce(*own) && FindReverseFoundationHintMovesFor(*own, profondeur, true)) return true;
+    for (int i = 0; i < 4; ++i) {
+        Card* top = suitPile[i]->lastCard();
+        if (i == ownSuit || !top || isAce(*top) || !fitsOn(*top, cardReversed)) continue;
+        if (FindReverseFoundationHintMovesFor(*top, profondeur, true)) return true;
+    }
+    return false;
+}
+
+bool GameScript::isMoveOnReversedCardUseful(const std::vector<Card*>& cards, const Card&, int) const {
+    const Card* x = cards.front();
+    const Card* below = x->getPile()->getCardBefore(x);
+    if (!below) return emptyingPileIsUseful(*this);
+    if (!below->isVisible()) return true;
+    const Card* foundationTop = suitPile[suitOf(*below)]->lastCard();
+    if (!foundationTop || rankOf(*foundationTop) != rankOf(*below) - 1) return false;
+    const Card* waste = wastePile->lastCard();
+    if (waste && waste->suit == below->suit && rankOf(*waste) == rankOf(*below) + 1) return true;
+    const Card* belowBelow = x->getPile()->getCardBefore(below);
+    if (!belowBelow) return emptyingPileIsUseful(*this);
+    return !belowBelow->isVisible();
+}
+
+bool GameScript::isMoveAlreadyExist(const HintMove& pmove) const {
+    return std::any_of(hintMoveList.begin(), hintMoveList.end(),
+                       [&](const HintMove& hint) { return hint.isSameAs(pmove); });
+}
