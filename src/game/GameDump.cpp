@@ -41,14 +41,13 @@ nlohmann::json GameScript::dumpState() const {
     }
     nlohmann::json order = nlohmann::json::array();
     for (const auto& card : cardList) order.push_back(card->stringId);
-    return {
+    nlohmann::json state = {
         {"gameCode", gameCode}, {"gameState", gameStateName(gameState)}, {"distributing", distributing},
         {"gameDataLoaded", gameDataLoaded}, {"firstMove", firstMove}, {"timer", timer},
         {"timerInterval", timerInterval}, {"cardsToDraw", cardsToDraw}, {"cardsToDrawNext", cardsToDrawNext},
         {"nbHiddenCards", nbHiddenCards}, {"nbVisibleCardOnWaste", nbVisibleCardOnWaste}, {"undo", undo},
         {"redrawAllowed", redrawAllowed}, {"HDCards", HDCards}, {"cardSet", cardSet}, {"backSet", backSet},
         {"backgroundSet", backgroundSet}, {"needFirstInit", needFirstInit}, {"cardList", order},
-        {"moveList", moveList.size()},
         {"score", score}, {"move", move}, {"actualTime", actualTime}, {"scoreTime", scoreTime},
         {"vegasScore", vegasScore}, {"vegasScoreCumulative", vegasScoreCumulative},
         {"previousVegasScoreCumulative", previousVegasScoreCumulative}, {"vegasScoring", vegasScoring},
@@ -68,4 +67,6 @@ nlohmann::json GameScript::dumpState() const {
         {"currentPopup", popupName(currentPopup)}, {"timeScale", engine_.clock().timeScale()},
         {"piles", std::move(piles)}, {"markers", std::move(markers)},
     };
+    addRulesState(state);
+    return state;
 }
