@@ -115,8 +115,13 @@ void Application::makeEngine(const CommandLine& options) {
 void Application::loadStartScene() {
     const std::string name = game_ ? game_->startScene() : "Game";
     std::error_code ec;
-    if (game_ || std::filesystem::exists(engine_->sceneLoader().sceneFile(name), ec)) {
+    if (std::filesystem::exists(engine_->sceneLoader().sceneFile(name), ec)) {
         engine_->loadScene(name);
+        return;
+    }
+    if (game_) {
+        // Without its scene file the game still builds its table (cards, piles, background) on an empty scene.
+        engine_->setScene(std::make_unique<engine::Scene>(name));
         return;
     }
     engine_->setScene(makeBackgroundScene(*engine_));
