@@ -49,6 +49,7 @@ public:
     ClassNode& classNode(NodeId id) { return classes_[nodes_[id].detail]; }
     const ArrayNode& arrayNode(NodeId id) const { return arrays_[nodes_[id].detail]; }
     const ClassLayout& layout(LayoutId id) const { return layouts_[id]; }
+    ClassLayout& layout(LayoutId id) { return layouts_[id]; }
     const ClassLayout& layoutOf(NodeId id) const { return layouts_[classNode(id).layout]; }
     std::size_t layoutCount() const { return layouts_.size(); }
     const std::string& string(StringId id) const { return strings_[id]; }

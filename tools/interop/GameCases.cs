@@ -1,5 +1,6 @@
 // The game states the interop tests exchange. The fresh deal is rebuilt the same way by the C++ tests
-// (tests/GameDataCases.h), so both sides must keep these formulas in step.
+// (tests/gamedata_format_test.cpp), so both sides must keep these formulas in step. Old versions (V150, V161) are
+// built from the same deal in the old class shapes.
 using System;
 using System.Collections.Generic;
 using System.Text;
@@ -16,8 +17,10 @@ public static class GameCases
         c.previousPosition = new Vector3Serializer(column * 1.25f, 2.5f, -0.01f * (pos + 1));
         c.yDiff = -0.25f * pos;
         c.xDiff = 0f;
+#if !V150
         c.cardSet = 2;
         c.backSet = 5;
+#endif
         c.suit = id / 13;
         c.rang = id % 13 + 1;
         return c;
@@ -40,7 +43,9 @@ public static class GameCases
         g.scoreTime = 0;
         g.timer = 0f;
         g.undo = 5;
+#if !V150
         g.undoMoveCount = 0;
+#endif
         g.vegasScore = -52;
         g.vegasScoreCumulative = -52;
         g.previousVegasScoreCumulative = 0;
@@ -58,7 +63,9 @@ public static class GameCases
         g.nbVisibleCardOnWaste = 0;
         g.cardsToDraw = 1;
         g.cardsToDrawNext = 3;
+#if !V150
         g.isRightHand = true;
+#endif
         g.soundOn = true;
         g.gamesWon1 = 3;
         g.gamesPlayed1 = 10;
@@ -72,12 +79,18 @@ public static class GameCases
         g.bestVegasScore3 = -20;
         g.bestMoves3 = 130;
         g.bestTime3 = 400;
+#if V150
+        g.currentVersion = 150;
+#elif V161
+        g.currentVersion = 161;
+#else
         g.currentVersion = 17064;
         g.possibleNoMoreMove = false;
         g.noMoreMove = false;
         g.backSet = 5;
         g.cardSet = 2;
         g.backgroundSet = 7;
+#endif
     }
 
     // A new deal as SaveGameData stores it: fresh lists filled card by card.
@@ -95,7 +108,9 @@ public static class GameCases
         for (int pos = 0; pos < deckCards; pos++)
             g.deckPile.Add(Card(DealOrder(k++), false, 8, pos));
         SetFields(g);
+#if !V150
         g.gameCode = CodeOf(52);
+#endif
         return g;
     }
 
@@ -110,6 +125,7 @@ public static class GameCases
                                 needUnflip = unflip, score = score, vegasScore = vegas };
     }
 
+#if !V150 && !V161
     // A game under way, with every kind of undo record and one undo already taken.
     public static GameData MidGame()
     {
@@ -222,90 +238,6 @@ public static class GameCases
         return g;
     }
 
-    static SerializableCard150 Old(SerializableCard c)
-    {
-        return new SerializableCard150 { frontVisible = c.frontVisible, destinationPosition = c.destinationPosition,
-                                         previousPosition = c.previousPosition, yDiff = c.yDiff, xDiff = c.xDiff,
-                                         suit = c.suit, rang = c.rang };
-    }
-
-    static List<SerializableCard150> Old(List<SerializableCard> cards)
-    {
-        var list = new List<SerializableCard150>();
-        foreach (var c in cards) list.Add(Old(c));
-        return list;
-    }
-
-    public static GameData150 Version150()
-    {
-        var f = Fresh(24);
-        var g = new GameData150();
-        g.deckPile = Old(f.deckPile);
-        g.wastePile = Old(f.wastePile);
-        for (int t = 0; t < 7; t++) g.tablePile[t] = Old(f.tablePile[t]);
-        for (int s = 0; s < 4; s++) g.suitPile[s] = Old(f.suitPile[s]);
-        g.moveList.Add(new MoveDeck150 { nbCards = 1, nbVisibleCards = 0 });
-        g.moveList.Add(new MoveFromTo150 { fromName = "PileWaste", toName = "PileTable2", nbCards = 1, nbVisibleCards = 1,
-                                           score = 5 });
-        g.score = 5;
-        g.move = 2;
-        g.actualTime = 14;
-        g.undo = 5;
-        g.vegasScore = -52;
-        g.nbHiddenCards = 21;
-        g.cardHideYSpacePortrait = 0.12f;
-        g.cardHideYSpaceLandScape = 0.085f;
-        g.firstMove = true;
-        g.gameState = GameState.playing;
-        g.cardsToDraw = 1;
-        g.cardsToDrawNext = 1;
-        g.soundOn = false;
-        g.gamesWon1 = 2;
-        g.gamesPlayed1 = 6;
-        g.bestScore1 = 3900;
-        g.bestMoves1 = 120;
-        g.bestTime1 = 300;
-        g.gamesPlayed3 = 1;
-        g.currentVersion = 150;
-        return g;
-    }
-
-    public static GameData161 Version161()
-    {
-        var f = Fresh(24);
-        var g = new GameData161();
-        g.deckPile = f.deckPile;
-        g.wastePile = f.wastePile;
-        g.tablePile = f.tablePile;
-        g.suitPile = f.suitPile;
-        g.moveList.Add(new MoveDeck150 { nbCards = 3, nbVisibleCards = 0 });
-        g.gameCode = f.gameCode;
-        g.score = 0;
-        g.move = 1;
-        g.actualTime = 9;
-        g.undo = 5;
-        g.undoMoveCount = 4;
-        g.vegasScore = -52;
-        g.vegasScoring = true;
-        g.vegasScoringNext = true;
-        g.nbHiddenCards = 21;
-        g.cardHideYSpacePortrait = 0.12f;
-        g.cardHideYSpaceLandScape = 0.085f;
-        g.firstMove = true;
-        g.gameState = GameState.playing;
-        g.nbVisibleCardOnWaste = 3;
-        g.cardsToDraw = 3;
-        g.cardsToDrawNext = 3;
-        g.isRightHand = false;
-        g.soundOn = true;
-        g.gamesWon3 = 1;
-        g.gamesPlayed3 = 7;
-        g.bestVegasScore3 = 15;
-        g.currentVersion = 161;
-        return g;
-    }
-
-    // The names the tests use; old versions come back as objects of their old classes.
     public static object Make(string name)
     {
         switch (name)
@@ -314,11 +246,39 @@ public static class GameCases
             case "midgame": return MidGame();
             case "won": return Won();
             case "capacity": return Capacity();
-            case "v150": return Version150();
-            case "v161": return Version161();
             case "cards51": return Fresh(23);
             case "history1000": return LongHistory(1000);
             default: return null;
         }
     }
+#else
+    // An old game after two moves; the old versions wrote the same classes with fewer members.
+    public static object Make(string name)
+    {
+#if V150
+        if (name != "v150") return null;
+#else
+        if (name != "v161") return null;
+#endif
+        var g = Fresh(24);
+        var top = g.deckPile[23];
+        g.deckPile.RemoveAt(23);
+        top.frontVisible = true;
+        g.wastePile.Add(top);
+        g.moveList.Add(Deck(1, 0));
+        g.moveList.Add(FromTo("PileWaste", "PileTable2", 1, 1, false, 5, 0));
+        g.score = 5;
+        g.move = 2;
+        g.actualTime = 14;
+        g.firstMove = true;
+        g.soundOn = false;
+#if V161
+        g.undoMoveCount = 4;
+        g.isRightHand = false;
+        g.vegasScoring = true;
+        g.cardsToDraw = 3;
+#endif
+        return g;
+    }
+#endif
 }

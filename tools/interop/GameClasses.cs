@@ -1,5 +1,6 @@
 // The game's saved classes exactly as the game assembly declares them, so the standard formatter writes and reads
-// the same records the game's own files hold. Members that older files lack are marked optional.
+// the same records the game's own files hold. Built with V150 or V161 defined, they take the shapes of those
+// older game versions; in the current shape the members older files lack are marked optional.
 using System;
 using System.Collections.Generic;
 using System.Runtime.Serialization;
@@ -29,8 +30,10 @@ public struct SerializableCard
     public Vector3Serializer previousPosition;
     public float yDiff;
     public float xDiff;
+#if !V150
     [OptionalField] public int cardSet;
     [OptionalField] public int backSet;
+#endif
     public int suit;
     public int rang;
 }
@@ -40,8 +43,10 @@ public abstract class Move
 {
     public int score;
     public int vegasScore;
+#if !V150 && !V161
     [OptionalField] public bool possibleNoMoreMove;
     [OptionalField] public bool noMoreMove;
+#endif
 }
 
 [Serializable]
@@ -83,14 +88,18 @@ public class GameData
     public List<SerializableCard>[] suitPile = new List<SerializableCard>[4];
     public List<Move> moveList = new List<Move>();
     public bool isGameWon;
+#if !V150
     [OptionalField] public string gameCode;
+#endif
     public int score;
     public int move;
     public int actualTime;
     public int scoreTime;
     public float timer;
     public int undo;
+#if !V150
     [OptionalField] public int undoMoveCount;
+#endif
     public int vegasScore;
     public int vegasScoreCumulative;
     public int previousVegasScoreCumulative;
@@ -108,7 +117,9 @@ public class GameData
     public int nbVisibleCardOnWaste;
     public int cardsToDraw;
     public int cardsToDrawNext;
+#if !V150
     [OptionalField] public bool isRightHand;
+#endif
     public bool soundOn;
     public int gamesWon1;
     public int gamesPlayed1;
@@ -123,9 +134,11 @@ public class GameData
     public int bestMoves3;
     public int bestTime3;
     public int currentVersion;
+#if !V150 && !V161
     [OptionalField] public bool possibleNoMoreMove;
     [OptionalField] public bool noMoreMove;
     [OptionalField] public int backSet;
     [OptionalField] public int cardSet;
     [OptionalField] public int backgroundSet;
+#endif
 }

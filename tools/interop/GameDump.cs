@@ -1,4 +1,4 @@
-// Prints a GameData member for member as stable text; tests/GameDataText.cpp prints the same lines for the
+// Prints a GameData member for member as stable text; tests/gamedata_format_test.cpp prints the same lines for the
 // C++ record, so the two can be compared line by line. Floats are printed as their bits, null texts as empty.
 using System;
 using System.Collections.Generic;

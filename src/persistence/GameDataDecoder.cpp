@@ -1,0 +1,334 @@
+#include <stdexcept>
+
+#include "persistence/GameDataFormat.h"
+#include "persistence/GameDataSchema.h"
+#include "persistence/NrbfReader.h"
+
+namespace persistence {
+namespace {
+
+using nrbf::BinaryType;
+using nrbf::ClassLayout;
+using nrbf::Graph;
+using nrbf::MemberType;
+using nrbf::NodeId;
+using nrbf::Value;
+using nrbf::ValueKind;
+using schema::Overloaded;
+
+class DecodeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string typeText(const MemberType& type) {
+    switch (type.kind) {
+    case BinaryType::Primitive: return nrbf::primitiveName(type.primitive);
+    case BinaryType::String: return "String";
+    case BinaryType::Object: return "Object";
+    case BinaryType::SystemClass:
+    case BinaryType::Class: return type.className;
+    case BinaryType::ObjectArray: return "Object[]";
+    case BinaryType::StringArray: return "String[]";
+    case BinaryType::PrimitiveArray: return std::string(nrbf::primitiveName(type.primitive)) + "[]";
+    }
+    return "?";
+}
+
+// A stored type stands for an expected one when kinds and primitive match and class names name the same class.
+bool sameType(const MemberType& stored, const MemberType& expected) {
+    if (stored.kind != expected.kind) {
+        return false;
+    }
+    switch (stored.kind) {
+    case BinaryType::Primitive:
+    case BinaryType::PrimitiveArray:
+        return stored.primitive == expected.primitive;
+    case BinaryType::SystemClass:
+        for (const char* element : {schema::kCard, schema::kMove}) {
+            if (expected.className.find(std::string("[[") + element + ",") != std::string::npos) {
+                bool array = expected.className.ends_with("[]");
+                std::string name = array ? stored.className.substr(0, stored.className.size() - 2) : stored.className;
+                return (stored.className.ends_with("[]") == array) && schema::isListClass(name, element);
+            }
+        }
+        return stored.className == expected.className;
+    case BinaryType::Class:
+        return stored.className == expected.className && schema::isGameLibrary(stored.library);
+    default:
+        return true;
+    }
+}
+
+class Decoder {
+public:
+    explicit Decoder(const Graph& graph) : graph_(graph) {}
+
+    GameData decode() {
+        if (graph_.root.kind() != ValueKind::Object || !isGameClass(graph_.root.index(), schema::kGameData)) {
+            throw DecodeError("the file does not hold a " + std::string(schema::kGameData) + " but " + describe(graph_.root));
+        }
+        GameData data;
+        NodeId root = graph_.root.index();
+        for (const auto& member : schema::kGameDataMembers) {
+            std::optional<Value> value = memberValue(root, member.name, schema::typeOf(member.field));
+            if (value) {
+                readField(data, member.field, *value, member.name);
+            }
+        }
+        return data;
+    }
+
+private:
+    std::string describe(const Value& value) const {
+        switch (value.kind()) {
+        case ValueKind::Null: return "null";
+        case ValueKind::Primitive: return nrbf::primitiveName(value.primitiveType());
+        case ValueKind::String: return "a string";
+        case ValueKind::Object:
+            return graph_.isClass(value.index()) ? graph_.layoutOf(value.index()).name : std::string("an array");
+        }
+        return "?";
+    }
+
+    bool isGameClass(NodeId node, const std::string& name) const {
+        if (!graph_.isClass(node)) {
+            return false;
+        }
+        const ClassLayout& layout = graph_.layoutOf(node);
+        return layout.name == name && schema::isGameLibrary(layout.library);
+    }
+
+    // The member's value when the class has it (checking its stored type), nothing when it lacks it.
+    std::optional<Value> memberValue(NodeId node, const char* name, const MemberType& expected) const {
+        const ClassLayout& layout = graph_.layoutOf(node);
+        int index = layout.memberIndex(name);
+        if (index < 0) {
+            return std::nullopt;
+        }
+        const MemberType& stored = layout.memberTypes[static_cast<std::size_t>(index)];
+        if (!sameType(stored, expected)) {
+            throw DecodeError(layout.name + "." + name + " is stored as " + typeText(stored) + ", not " +
+                              typeText(expected));
+        }
+        return graph_.slots(node)[static_cast<std::size_t>(index)];
+    }
+
+    std::string text(const Value& value, const std::string& where) const {
+        if (value.isNull()) {
+            return {};
+        }
+        if (value.kind() != ValueKind::String) {
+            throw DecodeError(where + " holds " + describe(value) + ", not a text");
+        }
+        return graph_.string(value.index());
+    }
+
+    NodeId objectOf(const Value& value, const std::string& className, const std::string& where) const {
+        if (value.kind() != ValueKind::Object || !isGameClass(value.index(), className)) {
+            throw DecodeError(where + " holds " + describe(value) + ", not a " + className);
+        }
+        return value.index();
+    }
+
+    void readField(GameData& data, const schema::GameDataField& field, const Value& value, const std::string& name) {
+        std::visit(Overloaded{
+                       [&](bool GameData::*p) { data.*p = value.asBoolean(); },
+                       [&](std::int32_t GameData::*p) { data.*p = value.asInt32(); },
+                       [&](float GameData::*p) { data.*p = value.asSingle(); },
+                       [&](std::string GameData::*p) { data.*p = text(value, name); },
+                       [&](SavedGameState GameData::*p) { data.*p = gameState(value); },
+                       [&](CardList GameData::*p) { data.*p = cardList(value, name); },
+                       [&](std::array<CardList, 7> GameData::*p) { piles(data.*p, value, name); },
+                       [&](std::array<CardList, 4> GameData::*p) { piles(data.*p, value, name); },
+                       [&](SavedList<SavedMove> GameData::*p) { data.*p = moveList(value, name); },
+                   },
+                   field);
+    }
+
+    SavedGameState gameState(const Value& value) const {
+        NodeId node = objectOf(value, schema::kGameState, "gameState");
+        std::optional<Value> raw =
+            memberValue(node, schema::kEnumValue, MemberType::ofPrimitive(nrbf::PrimitiveType::Int32));
+        std::int32_t state = raw ? raw->asInt32() : 0;
+        if (state < 0 || state > static_cast<std::int32_t>(SavedGameState::gamewon)) {
+            throw DecodeError("gameState " + std::to_string(state) + " is no game state");
+        }
+        return static_cast<SavedGameState>(state);
+    }
+
+    struct ListParts {
+        std::span<const Value> items;
+        std::int32_t size = 0;
+        std::int32_t version = 0;
+    };
+
+    // The item storage and count of a system list, checked against each other.
+    ListParts listParts(const Value& value, const char* element, const std::string& where) const {
+        if (value.kind() != ValueKind::Object || !graph_.isClass(value.index()) ||
+            !schema::isListClass(graph_.layoutOf(value.index()).name, element)) {
+            throw DecodeError(where + " holds " + describe(value) + ", not a list of " + element);
+        }
+        NodeId list = value.index();
+        MemberType int32 = MemberType::ofPrimitive(nrbf::PrimitiveType::Int32);
+        std::optional<Value> items = memberValue(list, schema::kItems, schema::gameClassType((std::string(element) + "[]").c_str()));
+        std::optional<Value> size = memberValue(list, schema::kSize, int32);
+        std::optional<Value> version = memberValue(list, schema::kVersion, int32);
+        if (!items || !size || items->kind() != ValueKind::Object || graph_.isClass(items->index())) {
+            throw DecodeError(where + " has no item array");
+        }
+        const nrbf::ArrayNode& array = graph_.arrayNode(items->index());
+        if (array.lengths.size() != 1 || (!array.lowerBounds.empty() && array.lowerBounds[0] != 0)) {
+            throw DecodeError(where + " items are not a simple array");
+        }
+        ListParts parts{graph_.slots(items->index()), size->asInt32(), version ? version->asInt32() : 0};
+        if (parts.size < 0 || static_cast<std::size_t>(parts.size) > parts.items.size()) {
+            throw DecodeError(where + " counts " + std::to_string(parts.size) + " items in room for " +
+                              std::to_string(parts.items.size()));
+        }
+        return parts;
+    }
+
+    template <typename T>
+    static SavedList<T> emptyList(const ListParts& parts) {
+        SavedList<T> list;
+        list.capacity = static_cast<std::int32_t>(parts.items.size());
+        list.version = parts.version;
+        list.items.reserve(static_cast<std::size_t>(parts.size));
+        return list;
+    }
+
+    CardList cardList(const Value& value, const std::string& where) const {
+        if (value.isNull()) {
+            return {};
+        }
+        ListParts parts = listParts(value, schema::kCard, where);
+        CardList list = emptyList<SerializableCard>(parts);
+        for (std::int32_t i = 0; i < parts.size; ++i) {
+            std::string at = where + "[" + std::to_string(i) + "]";
+            list.items.push_back(card(objectOf(parts.items[static_cast<std::size_t>(i)], schema::kCard, at), at));
+        }
+        return list;
+    }
+
+    template <std::size_t N>
+    void piles(std::array<CardList, N>& piles, const Value& value, const std::string& where) const {
+        if (value.isNull()) {
+            return;
+        }
+        if (value.kind() != ValueKind::Object || graph_.isClass(value.index())) {
+            throw DecodeError(where + " holds " + describe(value) + ", not an array of lists");
+        }
+        std::span<const Value> lists = graph_.slots(value.index());
+        if (graph_.arrayNode(value.index()).lengths.size() != 1 || lists.size() != N) {
+            throw DecodeError(where + " holds " + std::to_string(lists.size()) + " lists, not " + std::to_string(N));
+        }
+        for (std::size_t i = 0; i < N; ++i) {
+            piles[i] = cardList(lists[i], where + "[" + std::to_string(i) + "]");
+        }
+    }
+
+    SerializableCard card(NodeId node, const std::string& where) const {
+        SerializableCard card;
+        for (const auto& member : schema::kCardMembers) {
+            std::optional<Value> value = memberValue(node, member.name, schema::typeOf(member.field));
+            if (!value) {
+                continue;
+            }
+            std::visit(Overloaded{
+                           [&](bool SerializableCard::*p) { card.*p = value->asBoolean(); },
+                           [&](std::int32_t SerializableCard::*p) { card.*p = value->asInt32(); },
+                           [&](float SerializableCard::*p) { card.*p = value->asSingle(); },
+                           [&](std::optional<Vector3Serializer> SerializableCard::*p) {
+                               card.*p = position(*value, where + "." + member.name);
+                           },
+                       },
+                       member.field);
+        }
+        return card;
+    }
+
+    std::optional<Vector3Serializer> position(const Value& value, const std::string& where) const {
+        if (value.isNull()) {
+            return std::nullopt;
+        }
+        NodeId node = objectOf(value, schema::kVector3, where);
+        Vector3Serializer position;
+        for (const auto& member : schema::kVector3Members) {
+            std::optional<Value> v = memberValue(node, member.name, schema::typeOf(member.field));
+            if (v) {
+                position.*member.field = v->asSingle();
+            }
+        }
+        return position;
+    }
+
+    SavedList<SavedMove> moveList(const Value& value, const std::string& where) const {
+        if (value.isNull()) {
+            return {};
+        }
+        ListParts parts = listParts(value, schema::kMove, where);
+        SavedList<SavedMove> list = emptyList<SavedMove>(parts);
+        for (std::int32_t i = 0; i < parts.size; ++i) {
+            addMove(parts.items[static_cast<std::size_t>(i)], list.items, where + "[" + std::to_string(i) + "]");
+        }
+        return list;
+    }
+
+    template <typename M>
+    void moveRecord(NodeId node, const schema::MoveClass<M>& cls, std::vector<SavedMove>& moves,
+                    const std::string& where) const {
+        M& move = std::get<M>(moves.emplace_back(std::in_place_type<M>));
+        for (const auto& member : cls.members) {
+            std::optional<Value> value = memberValue(node, member.name, schema::typeOf(member.field));
+            if (!value) {
+                continue;
+            }
+            std::visit(Overloaded{
+                           [&](bool M::*p) { move.*p = value->asBoolean(); },
+                           [&](std::int32_t M::*p) { move.*p = value->asInt32(); },
+                           [&](std::string M::*p) { move.*p = text(*value, where + "." + member.name); },
+                       },
+                       member.field);
+        }
+    }
+
+    void addMove(const Value& value, std::vector<SavedMove>& moves, const std::string& where) const {
+        if (value.kind() != ValueKind::Object || !graph_.isClass(value.index())) {
+            throw DecodeError(where + " holds " + describe(value) + ", not an undo record");
+        }
+        NodeId node = value.index();
+        if (isGameClass(node, schema::moveDeckClass().name)) {
+            moveRecord(node, schema::moveDeckClass(), moves, where);
+        } else if (isGameClass(node, schema::moveTurnDeckClass().name)) {
+            moveRecord(node, schema::moveTurnDeckClass(), moves, where);
+        } else if (isGameClass(node, schema::moveFromToClass().name)) {
+            moveRecord(node, schema::moveFromToClass(), moves, where);
+        } else if (isGameClass(node, schema::moveTurnCardClass().name)) {
+            moveRecord(node, schema::moveTurnCardClass(), moves, where);
+        } else {
+            throw DecodeError(where + " is an undo record of unknown class " + describe(value));
+        }
+    }
+
+    const Graph& graph_;
+};
+
+}  // namespace
+
+Outcome<GameData> decodeGameData(std::span<const std::uint8_t> bytes) {
+    nrbf::ReadOptions options;
+    options.resolveMemberTypes = schema::knownMemberTypes;
+    options.valueTypeClasses = {schema::kCard, schema::kGameState};
+    Outcome<Graph> graph = nrbf::readNrbf(bytes, options);
+    if (!graph) {
+        return Outcome<GameData>::failure(graph.error());
+    }
+    try {
+        return Decoder(graph.value()).decode();
+    } catch (const DecodeError& error) {
+        return Outcome<GameData>::failure(error.what());
+    }
+}
+
+}  // namespace persistence
