@@ -142,8 +142,8 @@ TEST_F(TableTest, HandednessInPortraitMovesOnlyTheTopRowPiles) {
     settle();
     std::map<std::string, engine::Vec3> before;
     for (const auto& p : game->pileList) before[p->getPileName()] = p->position();
-    game->isRightHand = false;
-    game->setOrientationToPortrait();
+    game->changeHand(false);
+    EXPECT_FALSE(game->landscape);
     for (const auto& p : game->pileList) {
         const bool moves = !p->getPileName().starts_with("PileTable");
         EXPECT_EQ(p->position() != before[p->getPileName()], moves) << p->getPileName();

@@ -136,6 +136,8 @@ public:
     void setOrientationToPortrait();
     // The arrangement for the current screen shape: portrait when narrower than tall.
     void applyArrangementForScreen();
+    // The handedness setting: the arrangement in force is applied again for the new hand.
+    void changeHand(bool rightHand);
     void setBackgroundMaterial();
     struct Screen {
         int width;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/AutomationCommands.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -41,4 +42,18 @@ void SolitaireGame::start(engine::Engine& engine) {
 void SolitaireGame::dump(nlohmann::json& out) const {
     if (!game_) return;
     out.update(game_->dumpState());
+}
+
+void SolitaireGame::addCommands(app::AutomationCommands& commands) {
+    commands.add("hand", "hand left|right", [this](app::ScriptArguments& a) -> app::AutomationStep {
+        const std::string hand = a.word("HAND");
+        if (hand != "left" && hand != "right") throw app::ScriptError("hand takes left or right, not \"" + hand + "\"");
+        return [this, right = hand == "right"](app::AutomationContext&) { game_->changeHand(right); };
+    });
+    commands.add("newgame", "newgame", [this](app::ScriptArguments&) -> app::AutomationStep {
+        return [this](app::AutomationContext&) { game_->resetGame(true); };
+    });
+    commands.add("replay", "replay", [this](app::ScriptArguments&) -> app::AutomationStep {
+        return [this](app::AutomationContext&) { game_->resetGame(false); };
+    });
 }

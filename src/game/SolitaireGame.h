@@ -14,6 +14,9 @@ public:
     std::string applyOptions(const app::GameOptions& options) override;
     void start(engine::Engine& engine) override;
     void dump(nlohmann::json& out) const override;
+    // "hand left|right": the handedness setting, applied to the table at once;
+    // "newgame" and "replay": a new deal or the same deal again.
+    void addCommands(app::AutomationCommands& commands) override;
 
     GameScript* controller() const { return game_.get(); }
 

@@ -26,6 +26,12 @@ void GameScript::applyArrangementForScreen() {
     else setOrientationToLandscape();
 }
 
+void GameScript::changeHand(bool rightHand) {
+    isRightHand = rightHand;
+    if (landscape) setOrientationToLandscape();
+    else setOrientationToPortrait();
+}
+
 void GameScript::updateTopSpaceLandscape() {
     if (isTopSpaceManual) return;
     const float o = engine_.camera().orthographicSize();
