@@ -1,0 +1,133 @@
+// The game scene holds every element the game addresses by path, with the text key it is meant to show,
+// starts with its dialogs hidden and gives fingers targets of a useful size.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Elements.h"
+#include "engine/ui/Switch.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiRoot.h"
+
+using namespace engine;
+
+namespace {
+
+struct PathEntry {
+    std::string path;
+    std::string key;  // empty when the element shows no fixed text
+    int line = 0;
+};
+
+// "{a..b}" in a line stands for each number from a to b.
+std::vector<std::string> expand(const std::string& pattern) {
+    static const std::regex range(R"(\{(\d+)\.\.(\d+)\})");
+    std::smatch m;
+    if (!std::regex_search(pattern, m, range)) return {pattern};
+    std::vector<std::string> out;
+    for (int i = std::stoi(m[1]); i <= std::stoi(m[2]); ++i)
+        for (auto& rest : expand(m.suffix().str())) out.push_back(m.prefix().str() + std::to_string(i) + rest);
+    return out;
+}
+
+// Each line: a path (which may hold spaces, as "Mask/Rate us/Text" does), then optionally a key in capitals.
+std::vector<PathEntry> readPaths() {
+    std::ifstream in(std::string(SOLITAIRE_TEST_DATA_DIR) + "/scene_paths.txt");
+    std::vector<PathEntry> entries;
+    std::string line;
+    static const std::regex keyed(R"(^(.*\S)\s+([A-Z0-9_]+)$)");
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.empty() || line[0] == '#') continue;
+        std::smatch m;
+        std::string path = line, key;
+        if (std::regex_match(line, m, keyed) && m[1].str().find('/') != std::string::npos) {
+            path = m[1];
+            key = m[2];
+        }
+        for (auto& p : expand(path)) entries.push_back({p, key, number});
+    }
+    return entries;
+}
+
+const char* dialogs[] = {"settingsPopupLandscape", "settingsPopupPortrait", "scoringPopup", "customizationPopup",
+                         "statsPopup", "newGamePopup", "noMoreMovePopup", "autoCompletePopup", "undoPopup",
+                         "winPopup", "ratePopup", "informationPopup", "quitPopup", "updatePopup", "grayBackground",
+                         "Toast"};
+
+class GameSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.loadScene("Game");
+        resize(1280, 720);
+    }
+    void resize(int w, int h) {
+        engine.pushEvent(InputEvent::resize(w, h));
+        engine.runFrame(1.0 / 60.0);
+    }
+    Engine engine{nullptr, EngineOptions{SOLITAIRE_ASSET_DIR, {}}};
+    ui::UiRoot interface{engine};
+};
+
+}  // namespace
+
+TEST_F(GameSceneTest, EveryNamedPathResolvesWithItsTextKey) {
+    const auto entries = readPaths();
+    ASSERT_FALSE(entries.empty());
+    for (const auto& e : entries) {
+        SCOPED_TRACE("scene_paths.txt line " + std::to_string(e.line) + ": " + e.path);
+        SceneObject* object = ui::findElement(engine, e.path);
+        if (!object) object = engine.scene().find(e.path);
+        ASSERT_NE(object, nullptr);
+        if (e.key.empty()) continue;
+        const auto* text = object->getComponent<ui::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->key(), e.key);
+    }
+}
+
+TEST_F(GameSceneTest, DialogsStartHiddenAndTheLandscapeBarShows) {
+    for (const char* name : dialogs) EXPECT_FALSE(ui::shown(engine, name)) << name;
+    EXPECT_TRUE(ui::shown(engine, "panelLandscape"));
+    EXPECT_TRUE(ui::shown(engine, "infoLandscape"));
+    EXPECT_FALSE(ui::shown(engine, "panelPortrait"));
+    EXPECT_FALSE(ui::shown(engine, "infoPortrait"));
+    // Undo and auto-complete share a slot; only undo shows at first.
+    EXPECT_TRUE(ui::shown(engine, "panelLandscape/UndoButton"));
+    EXPECT_FALSE(ui::shown(engine, "panelLandscape/AutoCompleteButton"));
+}
+
+TEST_F(GameSceneTest, EveryControlIsAtLeastAFingerWide) {
+    std::vector<SceneObject*> pending{&engine.scene().root()};
+    int controls = 0;
+    while (!pending.empty()) {
+        SceneObject* o = pending.back();
+        pending.pop_back();
+        for (const auto& child : o->children()) pending.push_back(child.get());
+        if (!o->getComponent<ui::Button>() && !o->getComponent<ui::Toggle>() && !o->getComponent<ui::Switch>()) continue;
+        ++controls;
+        const ui::Rect r = o->getComponent<ui::RectTransform>()->rect();
+        EXPECT_GE(std::min(r.width(), r.height()), 48.0f) << o->path();
+    }
+    EXPECT_GT(controls, 100);
+}
+
+TEST_F(GameSceneTest, BarsLieAlongTheEdgeOfTheirOrientation) {
+    const auto left = ui::screenRect(engine, "panelLandscape");
+    EXPECT_NEAR(left->x, 0.0f, 0.01f);
+    EXPECT_NEAR(left->height, 720.0f, 0.01f);
+    EXPECT_NEAR(left->width, 97.6f, 0.01f);
+
+    resize(720, 1280);
+    const auto bottom = ui::screenRect(engine, "panelPortrait");
+    EXPECT_NEAR(bottom->y + bottom->height, 1280.0f, 0.01f);
+    EXPECT_NEAR(bottom->width, 720.0f, 0.01f);
+    // The right-handed info block ends 40 units from the right edge, above the bottom.
+    resize(1280, 720);
+    const auto score = ui::screenRect(engine, "infoLandscape/ScoreText");
+    EXPECT_NEAR(score->x + score->width, 1240.0f, 0.01f);
+}
