@@ -241,6 +241,33 @@ TEST_F(HeadlessTest, DeviceInfoDescribesThisMachine) {
     EXPECT_FLOAT_EQ(platform::SdlBackend(dense).deviceInfo().dpi, 320.0f);
 }
 
+TEST(WindowBackendTest, ScreenshotHoldsTheLastPresentedFrame) {
+    // Under the test environment's dummy video driver the window is real to SDL but never shown.
+    std::unique_ptr<platform::SdlBackend> window;
+    try {
+        window = std::make_unique<platform::SdlBackend>(platform::SdlBackendOptions{false, 320, 200});
+    } catch (const std::runtime_error& e) {
+        GTEST_SKIP() << "no window here: " << e.what();
+    }
+    EXPECT_EQ(window->deviceInfo().screenWidth, 320);
+    EXPECT_GT(window->deviceInfo().dpi, 0.0f);
+    DrawList frame;
+    frame.clear = Color::rgb255(0, 0, 255);
+    frame.quads.push_back(quad(nullptr, 10, 10, 20, 20, Color::rgb255(255, 255, 0)));
+    window->render(frame);
+    TempDir temp;
+    const fs::path file = temp.path / "window.png";
+    ASSERT_TRUE(window->saveScreenshot(file.string()));
+    platform::SurfacePtr loaded{IMG_Load(file.c_str())};
+    ASSERT_NE(loaded, nullptr);
+    platform::SurfacePtr s{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0)};
+    EXPECT_EQ(s->w, 320);
+    EXPECT_EQ(s->h, 200);
+    const Uint32* pixels = static_cast<const Uint32*>(s->pixels);
+    EXPECT_EQ(pixels[15 * (s->pitch / 4) + 15], 0xffffff00u);
+    EXPECT_EQ(pixels[100 * (s->pitch / 4) + 100], 0xff0000ffu);
+}
+
 namespace {
 
 // A short mono 16-bit clip of silence, enough for the mixer to play.
