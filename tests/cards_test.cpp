@@ -15,6 +15,7 @@
 #include "engine/Sprite.h"
 #include "game/GameScript.h"
 #include "input/DragCard.h"
+#include "persistence/GameData.h"
 #include "table_fixture.h"
 
 namespace {
@@ -377,4 +378,42 @@ TEST_F(CardsTest, MarkersShowTheirEmptyPileImages) {
     game.deckPile->UpdateTexture("Textures/Piles/emptyPileDeckCross");
     EXPECT_EQ(game.tablePile[3]->texture->path(), "Textures/Piles/emptyPile");
     EXPECT_EQ(game.suitPile[2]->hasSuit(), pileSuit::Suit::spade);
+}
+
+TEST_F(CardsTest, SavedCardComesBackWhereItWas) {
+    Card& original = laid(*game.tablePile[0], Suit::Heart, Rang::Jack, true);
+    original.setCardSet(4);
+    original.previousPosition = {1.0f, 2.0f, -0.5f};
+    const persistence::SerializableCard saved = original.SerializableCard();
+    EXPECT_EQ(saved.suit, 1);
+    EXPECT_EQ(saved.rang, 11);
+    EXPECT_TRUE(saved.frontVisible);
+    game.cardList.push_back(std::make_unique<Card>(saved, game));
+    const Card& rebuilt = *game.cardList.back();
+    EXPECT_EQ(rebuilt.stringId, "24");
+    EXPECT_EQ(rebuilt.objectName(), "1_11");
+    EXPECT_TRUE(rebuilt.isVisible());
+    EXPECT_FLOAT_EQ(rebuilt.gameobject->localEulerAngles().y, -180.0f);
+    EXPECT_EQ(rebuilt.gameobject->position(), original.destinationPosition);
+    EXPECT_EQ(rebuilt.previousPosition, original.previousPosition);
+    EXPECT_EQ(rebuilt.frontCardPath(), "Textures/Cards/HD/Set4/1_11");
+    EXPECT_EQ(rebuilt.SerializableCard(), saved);
+}
+
+TEST_F(CardsTest, SavedCardWithSetsZeroUsesSetOneAndBadRecordsAreRefused) {
+    persistence::SerializableCard saved;
+    saved.destinationPosition = persistence::Vector3Serializer{0.0f, 0.0f, -0.02f};
+    saved.previousPosition = saved.destinationPosition;
+    saved.suit = 3;
+    saved.rang = 13;
+    game.cardList.push_back(std::make_unique<Card>(saved, game));
+    EXPECT_EQ(game.cardList.back()->cardSet, 1);
+    EXPECT_EQ(game.cardList.back()->backSet, 1);
+    EXPECT_FALSE(game.cardList.back()->isVisible());
+    persistence::SerializableCard noPlace = saved;
+    noPlace.destinationPosition.reset();
+    EXPECT_THROW(Card(noPlace, game), std::invalid_argument);
+    persistence::SerializableCard badRank = saved;
+    badRank.rang = 14;
+    EXPECT_THROW(Card(badRank, game), std::invalid_argument);
 }

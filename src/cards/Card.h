@@ -10,6 +10,9 @@
 namespace engine {
 class Texture;
 }  // namespace engine
+namespace persistence {
+struct SerializableCard;
+}
 
 class GameScript;
 class Pile;
@@ -25,7 +28,9 @@ public:
     // A look-alike of `card` for the hint animation (floating 2.5 in front, touch left unwired) or,
     // with `forHintMode` false, a fully wired copy.
     Card(const Card& card, GameScript& gameScript, bool forHintMode);
-    // The saved-game form (rebuild from a SerializableCard, and SerializableCard()) joins with the saved game.
+    // A card of a saved game, placed at its saved destination; a saved set number 0 means set 1.
+    // Throws std::invalid_argument for a record without positions or with a suit or rank out of range.
+    Card(const persistence::SerializableCard& card, GameScript& gameScript);
 
     // The visual object belongs to the scene tree, which frees it with the scene; see destroyObject().
     ~Card() = default;
@@ -41,6 +46,8 @@ public:
     Pile* getPile() const { return pile; }
     void setTouchEnable(bool enable);
     DragCard* dragHandler() const;
+    // The saved form of this card.
+    persistence::SerializableCard SerializableCard() const;
     const std::string& objectName() const;
 
     // Images.
