@@ -1,0 +1,127 @@
+// A started game whose table a test lays out card by card, and the tap a finger makes on a card.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cards/pileDeck.h"
+#include "cards/pileDrag.h"
+#include "cards/pileSuit.h"
+#include "cards/pileTable.h"
+#include "cards/pileWaste.h"
+#include "game/MoveFromTo.h"
+#include "input/DragCard.h"
+#include "table_fixture.h"
+
+// "Ad", "10h", "Qs", "Kc": rank then suit letter.
+inline Card& cardByCode(GameScript& game, const std::string& code) {
+    static const std::string ranks[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    static const std::string suits = "dhsc";
+    const std::size_t suit = suits.find(code.back());
+    const std::string rank = code.substr(0, code.size() - 1);
+    for (int r = 1; r <= 13; ++r)
+        if (ranks[r] == rank && suit != std::string::npos)
+            for (const auto& card : game.cardList)
+                if (static_cast<int>(card->rang) == r && static_cast<std::size_t>(card->suit) == suit) return *card;
+    throw std::invalid_argument("no card " + code);
+}
+
+inline std::string codeOf(const Card& card) {
+    static const std::string ranks[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    return ranks[static_cast<int>(card.rang)] + "dhsc"[static_cast<int>(card.suit)];
+}
+
+// The cards of a pile as codes, face-down ones with a leading "-".
+inline std::string codesOf(const Pile& pile) {
+    std::string out;
+    for (const Card* card : pile.cards) out += (out.empty() ? "" : " ") + std::string(card->isVisible() ? "" : "-") + codeOf(*card);
+    return out;
+}
+
+class RulesTest : public TableTest {
+protected:
+    void SetUp() override { startWith(false, 1); }
+
+    void startWith(bool vegas, int draw, int width = 1280, int height = 720) {
+        startGameWith(width, height, [&](GameScript& g) {
+            g.vegasScoringNext = vegas;
+            g.cardsToDrawNext = draw;
+        });
+        settle();
+    }
+
+    Card& card(const std::string& code) { return cardByCode(*game, code); }
+
+    // Empties every pile, then gives each named pile its cards bottom first ("-" marks a face-down card). The
+    // cards not named go to the bottom of the stock face down, or stay off the table when `restOffTable`.
+    // Counters follow the table: the hidden cards, a fan of as many waste cards as a draw shows, no records.
+    void layout(const std::map<std::string, std::string>& piles, bool restOffTable = false) {
+        for (const auto& pile : game->pileList) pile->Clear();
+        std::vector<Card*> named;
+        for (const auto& [name, tokens] : piles) {
+            Pile* pile = game->getPile(name);
+            if (!pile) throw std::invalid_argument("no pile " + name);
+            std::istringstream in(tokens);
+            for (std::string token; in >> token;) {
+                const bool down = token[0] == '-';
+                Card& c = card(down ? token.substr(1) : token);
+                if (c.isVisible() == down) c.flipWithoutAnimation();
+                pile->addCard(&c);
+                named.push_back(&c);
+            }
+        }
+        if (!restOffTable) {
+            std::vector<Card*> rest;
+            for (const auto& c : game->cardList)
+                if (std::find(named.begin(), named.end(), c.get()) == named.end()) {
+                    if (c->isVisible()) c->flipWithoutAnimation();
+                    rest.push_back(c.get());
+                }
+            auto& stock = game->deckPile->cards;
+            for (Card* c : rest) c->setPile(game->deckPile);
+            stock.insert(stock.begin(), rest.begin(), rest.end());
+        }
+        for (const auto& pile : game->pileList) pile->initDraw();
+        game->nbHiddenCards = 0;
+        for (const pileTable* t : game->tablePile)
+            for (const Card* c : t->cards) game->nbHiddenCards += c->isVisible() ? 0 : 1;
+        game->nbVisibleCardOnWaste = std::min(game->wastePile->count(), game->cardsToDraw);
+        game->moveList.clear();
+        game->hintMoveList.clear();
+        game->noMoreMove = game->possibleNoMoreMove = false;
+    }
+
+    // A tap on `c` as the card's touch handler makes it: the card (a waste or foundation top card, or a tableau
+    // card with the cards above it) is taken into the card's drag pile, then played on findPileFor's target with
+    // its record, or put back. Returns the target, or none when the cards went back.
+    Pile* tap(Card& c) {
+        pileDrag& drag = *c.dragHandler()->dragPile;
+        Pile* source = c.getPile();
+        drag.setSourcePile(source);
+        if (source == game->wastePile || isFoundation(source)) drag.addCard(source->getCard());
+        else drag.addCards(source->removeToEnd(&c));
+        Pile* target = game->findPileFor(drag);
+        const int moved = drag.count();
+        if (target) {
+            drag.moveToPile(*target);
+            target->addCards(drag.cards);
+            game->moveList.push_back(std::make_unique<MoveFromTo>(*game, *source, *target, moved));
+        } else {
+            source->addCards(drag.cards);
+        }
+        drag.Clear();
+        return target;
+    }
+
+    bool isFoundation(const Pile* pile) const {
+        return std::find(game->suitPile.begin(), game->suitPile.end(), pile) != game->suitPile.end();
+    }
+
+    engine::Vec3 wasteAt(float dx) const {
+        const engine::Vec3 w = game->wastePile->position();
+        return {w.x + dx, w.y, 0.0f};
+    }
+};
