@@ -377,9 +377,11 @@ def scroll_view(w, h, x, y):
         node("Sliding Area", {"rect": rect(stretch=True)}, [
             node("Handle", {"rect": rect(stretch=True), "image": image(UI + "scrollbarHandle", sliced=8)})])])
     # Shown while the list is at its top, to say there is more below.
-    hint = node("ScrollHint", {"rect": rect(anchor=(0.5, 0), pivot=(0.5, 0), pos=(-10, 0), size=(120, 40)),
+    arrow = text(value="\u25be", size=28, color=TEXT_MUTED)
+    arrow["plate"] = {"texture": UI + "buttonSecondary", "border": 30, "borderScale": 0.6, "padding": [18, 2]}
+    hint = node("ScrollHint", {"rect": rect(anchor=(0.5, 0), pivot=(0.5, 0), pos=(-10, 10), size=(60, 32)),
                                "canvasGroup": {"blocksRaycasts": False}}, [
-        label("Arrow", rect(stretch=True), value="\u25be", size=36, color=TEXT_MUTED)])
+        node("Arrow", {"rect": rect(stretch=True), "text": arrow})])
     return node("ScrollView", {"rect": top_left(x, y + h / 2, w, h), "scrollView": {}}, [viewport, bar, hint])
 
 
@@ -387,7 +389,7 @@ def settings_popup(name, landscape):
     if landscape:
         w, h = 1000, 540
         view = scroll_view(620, 416, 28, 96)
-        side_x = 240
+        side_x = 326
         extras = [
             label("Message", top(side_x, 170, 270, 130), "RATE_AND_SHARE_MESSAGE", size=22, color=TEXT_MUTED,
                   wrap=True, fit=14),
@@ -500,8 +502,9 @@ def rate_popup():
 
 def update_popup():
     body = node("Body", {"rect": top(0, 250, 540, 290)}, [
-        picture("Image", rect(anchor=(0.5, 1), pivot=(0.5, 1), pos=(0, 0), size=(400, 170)), None, color=WHITE,
-                aspect=True),
+        # Replaced by the announcement's own picture when it has one.
+        picture("Image", rect(anchor=(0.5, 1), pivot=(0.5, 1), pos=(0, 0), size=(400, 170)),
+                "Textures/Previews/background6", aspect=True),
         label("Text", rect(anchor_min=(0, 0), anchor_max=(1, 0), pivot=(0.5, 0), pos=(0, 0), size=(0, 110)),
               value="", size=22, wrap=True, fit=13)])
     return dialog("updatePopup", 620, 540, [
@@ -581,7 +584,8 @@ def customization_popup():
 
     def scroll(name, items, scroll_range, shown):
         content = node("Content", {"rect": rect(stretch=True, offset_min=(0, -scroll_range), offset_max=(0, 0))}, items)
-        viewport = node("Viewport", {"rect": rect(stretch=True), "image": image(color=[1, 1, 1, 1]),
+        # Stops short of the panel's rounded bottom edge.
+        viewport = node("Viewport", {"rect": rect(stretch=True, offset_min=(0, 14)), "image": image(color=[1, 1, 1, 1]),
                                      "mask": {"showGraphic": False}}, [content])
         comps = {"rect": rect(anchor=(0.5, 1), pos=(0, view_y), size=(w - 40, view_h)),
                  "scrollView": {"scrollbar": ""}}
