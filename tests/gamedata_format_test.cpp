@@ -1,0 +1,536 @@
+// The saved-game file: the standard formatter's files decoded member for member and written back byte for byte,
+// old versions, damaged files, the file helpers, and (when Mono is installed) both directions against it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <sstream>
+
+#include "persistence/AtomicFile.h"
+#include "persistence/GameDataFile.h"
+#include "persistence/GameDataFormat.h"
+#include "persistence/NrbfReader.h"
+#include "persistence/NrbfWriter.h"
+
+using namespace persistence;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kFixtures = std::string(SOLITAIRE_TEST_DATA_DIR) + "/nrbf/";
+const std::string kInteropSources = std::string(SOLITAIRE_TEST_DATA_DIR) + "/../../tools/interop";
+
+std::vector<std::uint8_t> readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+GameData decodeFixture(const std::string& name) {
+    Outcome<GameData> data = decodeGameData(readBytes(kFixtures + name + ".dat"));
+    EXPECT_TRUE(data) << name << ": " << data.error();
+    return data ? data.value() : GameData{};
+}
+
+// The interop helper's text form of a saved game (tools/interop/GameDump.cs), line for line.
+class GameText {
+public:
+    std::string of(const GameData& g) {
+        cards("deckPile", g.deckPile);
+        cards("wastePile", g.wastePile);
+        piles("tablePile", g.tablePile);
+        piles("suitPile", g.suitPile);
+        line("moveList count=" + std::to_string(g.moveList.items.size()) +
+             " capacity=" + std::to_string(storageOf(g.moveList)));
+        for (std::size_t i = 0; i < g.moveList.items.size(); ++i) {
+            line("moveList[" + std::to_string(i) + "] " + std::visit([this](const auto& m) { return move(m); },
+                                                                     g.moveList.items[i]));
+        }
+        line("isGameWon=" + b(g.isGameWon));
+        line("gameCode=" + g.gameCode);
+        ints({{"score", g.score}, {"move", g.move}, {"actualTime", g.actualTime}, {"scoreTime", g.scoreTime}});
+        line("timer=" + f(g.timer));
+        ints({{"undo", g.undo}, {"undoMoveCount", g.undoMoveCount}, {"vegasScore", g.vegasScore},
+              {"vegasScoreCumulative", g.vegasScoreCumulative},
+              {"previousVegasScoreCumulative", g.previousVegasScoreCumulative}});
+        bools({{"vegasScoring", g.vegasScoring}, {"vegasScoringNext", g.vegasScoringNext},
+               {"vegasCumulative", g.vegasCumulative}, {"vegasCumulativeNext", g.vegasCumulativeNext}});
+        ints({{"vegasWaste", g.vegasWaste}, {"nbHiddenCards", g.nbHiddenCards}});
+        line("cardHideYSpacePortrait=" + f(g.cardHideYSpacePortrait));
+        line("cardHideYSpaceLandScape=" + f(g.cardHideYSpaceLandScape));
+        bools({{"firstMove", g.firstMove}, {"needFirstInit", g.needFirstInit}});
+        ints({{"gameState", static_cast<std::int32_t>(g.gameState)}, {"nbVisibleCardOnWaste", g.nbVisibleCardOnWaste},
+              {"cardsToDraw", g.cardsToDraw}, {"cardsToDrawNext", g.cardsToDrawNext}});
+        bools({{"isRightHand", g.isRightHand}, {"soundOn", g.soundOn}});
+        ints({{"gamesWon1", g.gamesWon1}, {"gamesPlayed1", g.gamesPlayed1}, {"bestScore1", g.bestScore1},
+              {"bestVegasScore1", g.bestVegasScore1}, {"bestMoves1", g.bestMoves1}, {"bestTime1", g.bestTime1},
+              {"gamesWon3", g.gamesWon3}, {"gamesPlayed3", g.gamesPlayed3}, {"bestScore3", g.bestScore3},
+              {"bestVegasScore3", g.bestVegasScore3}, {"bestMoves3", g.bestMoves3}, {"bestTime3", g.bestTime3},
+              {"currentVersion", g.currentVersion}});
+        bools({{"possibleNoMoreMove", g.possibleNoMoreMove}, {"noMoreMove", g.noMoreMove}});
+        ints({{"backSet", g.backSet}, {"cardSet", g.cardSet}, {"backgroundSet", g.backgroundSet}});
+        return out_.str();
+    }
+
+private:
+    static std::string b(bool v) { return v ? "true" : "false"; }
+    static std::string f(float v) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%08X", std::bit_cast<std::uint32_t>(v));
+        return text;
+    }
+    static std::string v(const std::optional<Vector3Serializer>& p) {
+        return p ? "(" + f(p->x) + "," + f(p->y) + "," + f(p->z) + ")" : "null";
+    }
+    void line(const std::string& text) { out_ << text << '\n'; }
+    void ints(std::initializer_list<std::pair<const char*, std::int32_t>> values) {
+        for (const auto& [name, value] : values) line(std::string(name) + "=" + std::to_string(value));
+    }
+    void bools(std::initializer_list<std::pair<const char*, bool>> values) {
+        for (const auto& [name, value] : values) line(std::string(name) + "=" + b(value));
+    }
+    void cards(const std::string& name, const CardList& list) {
+        line(name + " count=" + std::to_string(list.items.size()) + " capacity=" + std::to_string(storageOf(list)));
+        for (std::size_t i = 0; i < list.items.size(); ++i) {
+            const SerializableCard& c = list.items[i];
+            line(name + "[" + std::to_string(i) + "] frontVisible=" + b(c.frontVisible) + " destinationPosition=" +
+                 v(c.destinationPosition) + " previousPosition=" + v(c.previousPosition) + " yDiff=" + f(c.yDiff) +
+                 " xDiff=" + f(c.xDiff) + " cardSet=" + std::to_string(c.cardSet) + " backSet=" +
+                 std::to_string(c.backSet) + " suit=" + std::to_string(c.suit) + " rang=" + std::to_string(c.rang));
+        }
+    }
+    template <std::size_t N>
+    void piles(const std::string& name, const std::array<CardList, N>& piles) {
+        line(name + " length=" + std::to_string(N));
+        for (std::size_t i = 0; i < N; ++i) cards(name + "[" + std::to_string(i) + "]", piles[i]);
+    }
+    static std::string base(const SavedMoveBase& m) {
+        return " score=" + std::to_string(m.score) + " vegasScore=" + std::to_string(m.vegasScore) +
+               " possibleNoMoreMove=" + b(m.possibleNoMoreMove) + " noMoreMove=" + b(m.noMoreMove);
+    }
+    static std::string move(const SavedMoveDeck& m) {
+        return "MoveDeck nbCards=" + std::to_string(m.nbCards) + " nbVisibleCards=" + std::to_string(m.nbVisibleCards) +
+               base(m);
+    }
+    static std::string move(const SavedMoveTurnDeck& m) {
+        return "MoveTurnDeck nbCards=" + std::to_string(m.nbCards) +
+               " nbVisibleCards=" + std::to_string(m.nbVisibleCards) + base(m);
+    }
+    static std::string move(const SavedMoveFromTo& m) {
+        return "MoveFromTo fromName=" + m.fromName + " toName=" + m.toName + " nbCards=" + std::to_string(m.nbCards) +
+               " nbVisibleCards=" + std::to_string(m.nbVisibleCards) + " needUnflip=" + b(m.needUnflip) + base(m);
+    }
+    static std::string move(const SavedMoveTurnCard& m) { return "MoveTurnCard cardName=" + m.cardName + base(m); }
+
+    std::ostringstream out_;
+};
+
+std::string textOf(const GameData& data) {
+    return GameText().of(data);
+}
+
+// The fresh deal of tools/interop/GameCases.cs, built the same way.
+int dealOrder(int i) {
+    return (i * 17 + 5) % 52;
+}
+
+SerializableCard dealtCard(int id, bool up, int column, int pos) {
+    SerializableCard c;
+    c.frontVisible = up;
+    float x = static_cast<float>(column) * 1.25f;
+    float z = -0.01f * static_cast<float>(pos + 1);
+    c.destinationPosition = Vector3Serializer{x, -0.25f * static_cast<float>(pos), z};
+    c.previousPosition = Vector3Serializer{x, 2.5f, z};
+    c.yDiff = -0.25f * static_cast<float>(pos);
+    c.cardSet = 2;
+    c.backSet = 5;
+    c.suit = id / 13;
+    c.rang = id % 13 + 1;
+    return c;
+}
+
+GameData freshDeal(int deckCards) {
+    GameData g;
+    int k = 0;
+    for (int t = 0; t < 7; ++t) {
+        for (int pos = 0; pos <= t; ++pos) g.tablePile[t].items.push_back(dealtCard(dealOrder(k++), pos == t, t, pos));
+    }
+    for (int pos = 0; pos < deckCards; ++pos) g.deckPile.items.push_back(dealtCard(dealOrder(k++), false, 8, pos));
+    for (int i = 0; i < 52; ++i) {
+        char id[3];
+        std::snprintf(id, sizeof id, "%02d", dealOrder(i) + 1);
+        g.gameCode += id;
+    }
+    g.undo = 5;
+    g.vegasScore = g.vegasScoreCumulative = -52;
+    g.nbHiddenCards = 21;
+    g.cardHideYSpacePortrait = 0.12f;
+    g.cardHideYSpaceLandScape = 0.085f;
+    g.cardsToDraw = 1;
+    g.cardsToDrawNext = 3;
+    g.isRightHand = g.soundOn = true;
+    g.gamesWon1 = 3, g.gamesPlayed1 = 10, g.bestScore1 = 4200, g.bestVegasScore1 = 12, g.bestMoves1 = 97,
+    g.bestTime1 = 245;
+    g.gamesWon3 = 1, g.gamesPlayed3 = 4, g.bestScore3 = 3100, g.bestVegasScore3 = -20, g.bestMoves3 = 130,
+    g.bestTime3 = 400;
+    g.currentVersion = kGameDataVersion;
+    g.backSet = 5, g.cardSet = 2, g.backgroundSet = 7;
+    return g;
+}
+
+std::vector<std::uint8_t> encoded(const GameData& data) {
+    Outcome<std::vector<std::uint8_t>> bytes = encodeGameData(data);
+    EXPECT_TRUE(bytes) << bytes.error();
+    return bytes ? bytes.value() : std::vector<std::uint8_t>{};
+}
+
+const std::vector<std::string> kCurrentCases = {"fresh", "midgame", "won", "capacity", "cards51", "history1000"};
+
+}  // namespace
+
+TEST(GameDataFixtures, EachStandardFileDecodesMemberForMember) {
+    std::vector<std::string> all = kCurrentCases;
+    all.insert(all.end(), {"v150", "v161"});
+    for (const std::string& name : all) {
+        EXPECT_EQ(textOf(decodeFixture(name)), readText(kFixtures + name + ".txt")) << name;
+    }
+}
+
+TEST(GameDataFixtures, CurrentFilesAreWrittenBackByteForByte) {
+    for (const std::string& name : kCurrentCases) {
+        EXPECT_EQ(encoded(decodeFixture(name)), readBytes(kFixtures + name + ".dat")) << name;
+    }
+}
+
+TEST(GameDataFixtures, ADealBuiltHereIsWrittenExactlyAsTheStandardWriterWritesIt) {
+    EXPECT_EQ(encoded(freshDeal(24)), readBytes(kFixtures + "fresh.dat"));
+    EXPECT_EQ(encoded(freshDeal(23)), readBytes(kFixtures + "cards51.dat"));
+    GameData back = decodeFixture("fresh");
+    EXPECT_EQ(back.deckPile.items, freshDeal(24).deckPile.items);
+}
+
+TEST(GameDataVersions, OldFilesLoadWithTheirFixups) {
+    GameData v150 = decodeFixture("v150");
+    EXPECT_EQ(v150.currentVersion, 150);
+    EXPECT_EQ(v150.deckPile.items[0].cardSet, 0) << "old cards have no sets";
+    EXPECT_EQ(cardCount(v150), 52u);
+    applyVersionFixups(v150);
+    EXPECT_EQ(v150.undoMoveCount, 0);
+    EXPECT_TRUE(v150.isRightHand);
+    EXPECT_EQ(v150.gameCode, "");
+    EXPECT_FALSE(v150.possibleNoMoreMove || v150.noMoreMove);
+    EXPECT_EQ(std::tuple(v150.backSet, v150.cardSet, v150.backgroundSet), std::tuple(1, 1, 1));
+
+    GameData v161 = decodeFixture("v161");
+    applyVersionFixups(v161);
+    EXPECT_EQ(v161.undoMoveCount, 4);
+    EXPECT_FALSE(v161.isRightHand);
+    EXPECT_EQ(v161.gameCode.size(), 104u);
+    EXPECT_EQ(std::tuple(v161.backSet, v161.cardSet, v161.backgroundSet), std::tuple(1, 1, 1));
+    ASSERT_EQ(v161.moveList.items.size(), 2u);
+    EXPECT_EQ(std::get<SavedMoveFromTo>(v161.moveList.items[1]).toName, "PileTable2");
+
+    GameData current = decodeFixture("fresh");
+    GameData fixed = current;
+    applyVersionFixups(fixed);
+    EXPECT_EQ(fixed, current) << "the current version needs no fix-up";
+}
+
+TEST(GameDataContent, AWonGameCarriesItsFoundationsKingFirst) {
+    GameData won = decodeFixture("won");
+    EXPECT_EQ(won.gameState, SavedGameState::gamewon);
+    EXPECT_TRUE(won.isGameWon);
+    for (const CardList& foundation : won.suitPile) {
+        ASSERT_EQ(foundation.items.size(), 13u);
+        EXPECT_EQ(foundation.items.front().rang, 13);
+        EXPECT_EQ(foundation.items.back().rang, 1);
+    }
+    EXPECT_EQ(won.tablePile[3].capacity, 0);
+    EXPECT_EQ(cardCount(won), 52u);
+}
+
+TEST(GameDataContent, ListStorageBeyondTheCountIsKeptButHoldsNoItems) {
+    GameData capacity = decodeFixture("capacity");
+    EXPECT_EQ(capacity.deckPile.items.size(), 26u);
+    EXPECT_EQ(capacity.deckPile.capacity, 40);
+    EXPECT_EQ(capacity.tablePile[0].items.size(), 0u);
+    EXPECT_EQ(capacity.tablePile[0].capacity, 13);
+    EXPECT_EQ(capacity.moveList.items.size(), 3u);
+    EXPECT_EQ(capacity.moveList.capacity, 300);
+
+    GameData fiftyOne = decodeFixture("cards51");
+    EXPECT_EQ(cardCount(fiftyOne), 51u);
+    EXPECT_EQ(fiftyOne.gamesPlayed1, 10) << "statistics load even when the game cannot";
+}
+
+namespace {
+
+using nrbf::Graph;
+using nrbf::NodeId;
+using nrbf::Value;
+
+struct Damage {
+    const char* name;
+    std::function<void(Graph&)> apply;
+    const char* error;  // empty when the file still decodes
+};
+
+NodeId node(const Graph&, const Value& value) {
+    EXPECT_EQ(value.kind(), nrbf::ValueKind::Object);
+    return value.index();
+}
+
+NodeId rootNode(const Graph& g) {
+    return node(g, g.root);
+}
+
+void setMember(Graph& g, NodeId owner, const std::string& name, Value value) {
+    int index = g.layoutOf(owner).memberIndex(name);
+    ASSERT_GE(index, 0) << name;
+    g.set(owner, static_cast<std::size_t>(index), value);
+}
+
+// The item array of a list member of the root.
+NodeId items(const Graph& g, const std::string& list) {
+    return node(g, g.member(node(g, g.member(rootNode(g), list)), "_items"));
+}
+
+NodeId firstCard(const Graph& g) {
+    return node(g, g.slots(items(g, "deckPile"))[0]);
+}
+
+std::vector<Damage> damages() {
+    return {
+        {"root renamed", [](Graph& g) { g.layout(g.classNode(rootNode(g)).layout).name = "GameDatum"; },
+         "does not hold a GameData but GameDatum"},
+        {"member of another type",
+         [](Graph& g) {
+             nrbf::ClassLayout& layout = g.layout(g.classNode(rootNode(g)).layout);
+             layout.memberTypes[static_cast<std::size_t>(layout.memberIndex("score"))] = nrbf::MemberType::ofString();
+             setMember(g, rootNode(g), "score", Value::string(g.addString("7")));
+         },
+         "GameData.score is stored as String, not Int32"},
+        {"six tableau piles",
+         [](Graph& g) {
+             NodeId six = g.addArray(nrbf::MemberType::ofSystemClass(g.arrayNode(node(g, g.member(rootNode(g), "tablePile")))
+                                                                        .element.className),
+                                     6);
+             setMember(g, rootNode(g), "tablePile", Value::object(six));
+         },
+         "tablePile holds 6 lists, not 7"},
+        {"count past the storage",
+         [](Graph& g) { setMember(g, node(g, g.member(rootNode(g), "deckPile")), "_size", Value::int32(99)); },
+         "deckPile counts 99 items in room for 32"},
+        {"undo record of unknown class",
+         [](Graph& g) { g.layout(g.classNode(node(g, g.slots(items(g, "moveList"))[0])).layout).name = "MoveWarp"; },
+         "moveList[0] is an undo record of unknown class MoveWarp"},
+        {"null undo record", [](Graph& g) { g.set(items(g, "moveList"), 1, Value::null()); },
+         "moveList[1] holds null, not an undo record"},
+        {"game state out of range",
+         [](Graph& g) { g.set(node(g, g.member(rootNode(g), "gameState")), 0, Value::int32(9)); },
+         "gameState 9 is no game state"},
+        {"card of another class",
+         [](Graph& g) {
+             g.set(items(g, "deckPile"), 0, g.member(firstCard(g), "destinationPosition"));
+         },
+         "deckPile[0] holds Vector3Serializer, not a SerializableCard"},
+        {"position of another class",
+         [](Graph& g) { setMember(g, firstCard(g), "previousPosition", g.member(rootNode(g), "deckPile")); },
+         "deckPile[0].previousPosition holds System.Collections.Generic.List"},
+        {"text holding a number", [](Graph& g) { setMember(g, rootNode(g), "gameCode", Value::int32(5)); },
+         "gameCode holds Int32, not a text"},
+        {"null list reads as empty", [](Graph& g) { setMember(g, rootNode(g), "deckPile", Value::null()); }, ""},
+        {"null piles read as empty", [](Graph& g) { setMember(g, rootNode(g), "suitPile", Value::null()); }, ""},
+        {"null position", [](Graph& g) { setMember(g, firstCard(g), "destinationPosition", Value::null()); }, ""},
+    };
+}
+
+Outcome<GameData> decodeDamaged(const Damage& damage) {
+    Outcome<Graph> graph = nrbf::readNrbf(readBytes(kFixtures + "midgame.dat"));
+    EXPECT_TRUE(graph) << graph.error();
+    damage.apply(graph.value());
+    Outcome<std::vector<std::uint8_t>> bytes = nrbf::writeNrbf(graph.value());
+    EXPECT_TRUE(bytes) << bytes.error();
+    return decodeGameData(bytes.value());
+}
+
+}  // namespace
+
+TEST(GameDataErrors, StructuralDamageIsRefusedWithTheReason) {
+    for (const Damage& damage : damages()) {
+        Outcome<GameData> data = decodeDamaged(damage);
+        if (std::string(damage.error).empty()) {
+            EXPECT_TRUE(data) << damage.name << ": " << data.error();
+        } else {
+            ASSERT_FALSE(data) << damage.name;
+            EXPECT_NE(data.error().find(damage.error), std::string::npos) << damage.name << ": " << data.error();
+        }
+    }
+}
+
+TEST(GameDataErrors, NullListsAndPositionsLeaveTheGameForTheControllerToRefuse) {
+    const std::vector<Damage> all = damages();
+    auto find = [&all](const std::string& name) {
+        return *std::find_if(all.begin(), all.end(), [&name](const Damage& d) { return d.name == name; });
+    };
+    Outcome<GameData> noDeck = decodeDamaged(find("null list reads as empty"));
+    ASSERT_TRUE(noDeck);
+    EXPECT_TRUE(noDeck->deckPile.items.empty());
+    EXPECT_EQ(cardCount(noDeck.value()), 52u - decodeFixture("midgame").deckPile.items.size());
+    EXPECT_EQ(noDeck->gamesPlayed1, 10);
+
+    Outcome<GameData> noPosition = decodeDamaged(find("null position"));
+    ASSERT_TRUE(noPosition);
+    EXPECT_EQ(unbuildableCard(noPosition.value()), "card 0 of deckPile has no position");
+    GameData badSuit = decodeFixture("midgame");
+    badSuit.suitPile[0].items[0].suit = 7;
+    EXPECT_EQ(unbuildableCard(badSuit), "card 0 of suitPile[0] has suit 7");
+    EXPECT_EQ(unbuildableCard(decodeFixture("midgame")), "");
+}
+
+TEST(GameDataErrors, EveryTruncationFailsAndDamagedBytesNeverCrash) {
+    std::vector<std::uint8_t> bytes = readBytes(kFixtures + "won.dat");
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        Outcome<GameData> data = decodeGameData(std::span<const std::uint8_t>(bytes.data(), length));
+        ASSERT_FALSE(data) << "cut to " << length;
+    }
+    std::mt19937 random(17064);
+    std::size_t refused = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::uint8_t> damaged = bytes;
+        for (int flips = 0; flips < 1 + round % 4; ++flips) {
+            damaged[random() % damaged.size()] = static_cast<std::uint8_t>(random());
+        }
+        Outcome<GameData> data = decodeGameData(damaged);
+        refused += data ? 0 : 1;
+        EXPECT_TRUE(data || !data.error().empty());
+    }
+    EXPECT_GT(refused, 100u);
+}
+
+namespace {
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "gamedata-test-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() { fs::remove_all(path_); }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    std::size_t entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(path_), {})); }
+
+private:
+    std::string path_;
+};
+
+}  // namespace
+
+TEST(GameDataFile, SavedGamesLoadBackAndReplaceTheOldFileWhole) {
+    TempFolder folder;
+    std::string path = folder.file("gameData.dat");
+    EXPECT_EQ(loadGameDataFile(path).status, LoadStatus::Missing);
+
+    GameData first = decodeFixture("midgame");
+    EXPECT_EQ(saveGameDataFile(path, first), "");
+    GameData second = decodeFixture("won");
+    EXPECT_EQ(saveGameDataFile(path, second), "");
+    EXPECT_EQ(folder.entries(), 1u) << "no temporary file is left behind";
+
+    LoadedGameData loaded = loadGameDataFile(path);
+    ASSERT_EQ(loaded.status, LoadStatus::Loaded) << loaded.error;
+    EXPECT_EQ(loaded.data, second);
+    EXPECT_EQ(readBytes(path), readBytes(kFixtures + "won.dat"));
+}
+
+TEST(GameDataFile, LoadingAppliesTheVersionFixups) {
+    TempFolder folder;
+    std::string path = folder.file("gameData.dat");
+    ASSERT_EQ(writeFileAtomically(path, readBytes(kFixtures + "v150.dat")), "");
+    LoadedGameData loaded = loadGameDataFile(path);
+    ASSERT_EQ(loaded.status, LoadStatus::Loaded) << loaded.error;
+    EXPECT_TRUE(loaded.data.isRightHand);
+    EXPECT_EQ(loaded.data.backgroundSet, 1);
+}
+
+TEST(GameDataFile, UnreadableFilesFailWithTheReason) {
+    TempFolder folder;
+    std::string garbage = folder.file("garbage.dat");
+    std::vector<std::uint8_t> text{'h', 'e', 'l', 'l', 'o'};
+    ASSERT_EQ(writeFileAtomically(garbage, text), "");
+    LoadedGameData loaded = loadGameDataFile(garbage);
+    EXPECT_EQ(loaded.status, LoadStatus::Failed);
+    EXPECT_NE(loaded.error.find("no header record"), std::string::npos) << loaded.error;
+
+    Outcome<std::vector<std::uint8_t>> tooLarge = readFileLimited(garbage, 4);
+    ASSERT_FALSE(tooLarge);
+    EXPECT_NE(tooLarge.error().find("larger than 4 bytes"), std::string::npos) << tooLarge.error();
+    EXPECT_EQ(readFileLimited(garbage, 5)->size(), 5u);
+
+    EXPECT_EQ(loadGameDataFile(folder.file("missing-folder/x.dat")).status, LoadStatus::Missing);
+    std::string error = saveGameDataFile(folder.file("missing-folder/x.dat"), GameData{});
+    EXPECT_NE(error.find("cannot create a temporary file"), std::string::npos) << error;
+}
+
+namespace {
+
+// Runs a command and returns its exit code and standard output.
+std::pair<int, std::string> run(const std::string& command) {
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return {-1, output};
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
+    int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+bool monoInstalled() {
+    return run("command -v mono >/dev/null 2>&1 && command -v mcs >/dev/null 2>&1").first == 0;
+}
+
+}  // namespace
+
+TEST(GameDataInterop, TheStandardFormatterAndThisCodeReadEachOthersFiles) {
+    if (!monoInstalled()) {
+        GTEST_SKIP() << "mono and mcs are not installed (apt-get install mono-devel)";
+    }
+    TempFolder folder;
+    std::string helper = folder.file("helper");
+    ASSERT_EQ(run(kInteropSources + "/build.sh " + helper + " 2>&1").first, 0);
+    auto mono = [&helper](const std::string& build, const std::string& args) {
+        return run("mono " + helper + "/" + build + "Assembly-CSharp.exe " + args + " 2>&1");
+    };
+
+    std::vector<std::pair<std::string, std::string>> cases;
+    for (const std::string& name : kCurrentCases) cases.emplace_back("", name);
+    cases.emplace_back("v150/", "v150");
+    cases.emplace_back("v161/", "v161");
+    for (const auto& [build, name] : cases) {
+        std::string theirs = folder.file(name + ".dat");
+        ASSERT_EQ(mono(build, "write " + name + " " + theirs).first, 0) << name;
+        Outcome<GameData> decoded = decodeGameData(readBytes(theirs));
+        ASSERT_TRUE(decoded) << name << ": " << decoded.error();
+        auto [status, dump] = mono("", "dump " + theirs);
+        ASSERT_EQ(status, 0) << dump;
+        EXPECT_EQ(textOf(decoded.value()), dump) << "their " << name << " read here";
+
+        GameData ours = decoded.value();
+        ours.moveList.capacity.reset();
+        ours.deckPile.capacity.reset();
+        std::string oursPath = folder.file(name + "-ours.dat");
+        ASSERT_EQ(saveGameDataFile(oursPath, ours), "");
+        auto [oursStatus, oursDump] = mono("", "dump " + oursPath);
+        ASSERT_EQ(oursStatus, 0) << oursDump;
+        EXPECT_EQ(oursDump, textOf(ours)) << "our " << name << " read there";
+    }
+}
