@@ -19,17 +19,18 @@ SDL_Texture* ScaledTextureCache::get(SDL_Renderer* renderer, const SdlTexture& s
     // the tint of its last quad, which the software renderer leaves on it.
     SDL_Texture* picture = source.handle();
     Uint8 r, g, b, a;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureColorMod(picture, &r, &g, &b);
     SDL_GetTextureAlphaMod(picture, &a);
+    SDL_GetTextureBlendMode(picture, &blend);
     SDL_SetTextureColorMod(picture, 255, 255, 255);
     SDL_SetTextureAlphaMod(picture, 255);
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer, picture, nullptr, nullptr);
     SDL_SetRenderTarget(renderer, target);
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(picture, blend);
     SDL_SetTextureColorMod(picture, r, g, b);
     SDL_SetTextureAlphaMod(picture, a);
-    SDL_SetTextureBlendMode(scaled.get(), SDL_BLENDMODE_BLEND);
     return entries_.emplace(key, Entry{std::move(scaled), true}).first->second.texture.get();
 }
 

@@ -125,10 +125,11 @@ std::unique_ptr<engine::Texture> SdlBackend::wrap(SDL_Texture* texture, const st
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    Uint32 format = 0;
     int w = 0;
     int h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    return std::make_unique<SdlTexture>(name, w, h, TexturePtr{texture});
+    SDL_QueryTexture(texture, &format, nullptr, &w, &h);
+    return std::make_unique<SdlTexture>(name, w, h, TexturePtr{texture}, !SDL_ISPIXELFORMAT_ALPHA(format));
 }
 
 std::unique_ptr<engine::Texture> SdlBackend::loadTexture(const std::string& file) {

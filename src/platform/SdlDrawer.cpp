@@ -43,6 +43,13 @@ std::optional<SDL_Rect> uprightRect(const engine::DrawQuad& q) {
     return SDL_Rect{x, y, static_cast<int>(std::lround(c[1].x)) - x, static_cast<int>(std::lround(c[3].y)) - y};
 }
 
+// Opaque quads are copied, which is much cheaper than blending, above all for the full-screen table.
+bool opaque(const engine::DrawQuad& quad, const SdlTexture* texture) {
+    return quad.color.a >= 1.0f && (!texture || texture->opaque());
+}
+
+SDL_BlendMode blendFor(bool opaque) { return opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND; }
+
 }  // namespace
 
 void SdlDrawer::append(const engine::DrawQuad& quad) {
@@ -55,6 +62,10 @@ void SdlDrawer::append(const engine::DrawQuad& quad) {
 void SdlDrawer::flush(SDL_Renderer* renderer) {
     if (!batchStart_) return;
     applyClip(renderer, *batchStart_);
+    if (batchTexture_)
+        SDL_SetTextureBlendMode(batchTexture_, blendFor(batchOpaque_));
+    else
+        SDL_SetRenderDrawBlendMode(renderer, blendFor(batchOpaque_));
     SDL_RenderGeometry(renderer, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
     vertices_.clear();
@@ -73,6 +84,7 @@ bool SdlDrawer::drawPrescaled(SDL_Renderer* renderer, const engine::DrawQuad& qu
     const SDL_Color color = toSdl(quad.color);
     SDL_SetTextureColorMod(scaled, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(scaled, color.a);
+    SDL_SetTextureBlendMode(scaled, blendFor(opaque(quad, source)));
     applyClip(renderer, quad);
     SDL_RenderCopy(renderer, scaled, nullptr, &*rect);
     return true;
@@ -83,7 +95,6 @@ void SdlDrawer::draw(SDL_Renderer* renderer, const engine::DrawList& frame) {
     const SDL_Color clear = toSdl(frame.clear);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     vertices_.clear();
     indices_.clear();
     batchStart_ = nullptr;
@@ -93,10 +104,13 @@ void SdlDrawer::draw(SDL_Renderer* renderer, const engine::DrawList& frame) {
         if (quad.texture && !sdl) continue;
         if (prescale_ && sdl && drawPrescaled(renderer, quad)) continue;
         SDL_Texture* texture = sdl ? sdl->handle() : nullptr;
-        if (batchStart_ && (texture != batchTexture_ || !sameClip(quad, *batchStart_))) flush(renderer);
+        const bool copy = opaque(quad, sdl);
+        if (batchStart_ && (texture != batchTexture_ || copy != batchOpaque_ || !sameClip(quad, *batchStart_)))
+            flush(renderer);
         if (!batchStart_) {
             batchStart_ = &quad;
             batchTexture_ = texture;
+            batchOpaque_ = copy;
         }
         append(quad);
     }

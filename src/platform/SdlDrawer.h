@@ -28,6 +28,7 @@ private:
     // The batch being gathered; kept between frames so a steady frame allocates nothing.
     const engine::DrawQuad* batchStart_ = nullptr;
     SDL_Texture* batchTexture_ = nullptr;
+    bool batchOpaque_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };
