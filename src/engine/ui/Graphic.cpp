@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Texture.h"
@@ -23,10 +24,18 @@ void Graphic::addQuad(DrawContext& context, const DrawState& state, const Rect& 
                              {area.min.x, area.min.y}};
     const float u[4] = {uv.min.x, uv.max.x, uv.max.x, uv.min.x};
     const float v[4] = {uv.min.y, uv.min.y, uv.max.y, uv.max.y};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (int i = 0; i < 4; ++i) {
         const Vec2 s = state.toScreen.apply(corners[i]);
         quad.corners[i] = {s.x, s.y, u[i], v[i]};
+        x0 = std::min(x0, s.x);
+        y0 = std::min(y0, s.y);
+        x1 = std::max(x1, s.x);
+        y1 = std::max(y1, s.y);
     }
+    // Whatever a mask hides entirely (most rows of a long list) is not handed to the renderer.
+    const ClipRect& c = state.clip;
+    if (state.clipped && (x1 <= c.x || y1 <= c.y || x0 >= c.x + c.width || y0 >= c.y + c.height)) return;
     if (snap && texture && state.toScreen.axisAligned() && state.toScreen.a > 0.0f && state.toScreen.d < 0.0f) {
         const float x = std::round(quad.corners[0].x);
         const float y = std::round(quad.corners[0].y);
