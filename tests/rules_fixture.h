@@ -41,6 +41,48 @@ inline std::string codesOf(const Pile& pile) {
     return out;
 }
 
+// Everything an undo must give back: each pile's cards with their faces and resting places, and the counters.
+struct TableSnapshot {
+    std::vector<std::string> piles;
+    int nbVisibleCardOnWaste = 0;
+    int nbHiddenCards = 0;
+    bool possibleNoMoreMove = false;
+    bool noMoreMove = false;
+    int score = 0;
+    int vegasScore = 0;
+    int vegasWaste = 0;
+
+    static TableSnapshot of(const GameScript& game) {
+        TableSnapshot t;
+        for (const auto& pile : game.pileList) {
+            std::ostringstream out;
+            out.setf(std::ios::fixed);
+            out.precision(4);
+            out << pile->getPileName() << ":";
+            for (const Card* c : pile->cards)
+                out << " " << (c->isVisible() ? "" : "-") << codeOf(*c) << "@" << c->destinationPosition.x << ","
+                    << c->destinationPosition.y << "," << c->destinationPosition.z;
+            t.piles.push_back(out.str());
+        }
+        t.nbVisibleCardOnWaste = game.nbVisibleCardOnWaste;
+        t.nbHiddenCards = game.nbHiddenCards;
+        t.possibleNoMoreMove = game.possibleNoMoreMove;
+        t.noMoreMove = game.noMoreMove;
+        t.score = game.score;
+        t.vegasScore = game.vegasScore;
+        t.vegasWaste = game.vegasWaste;
+        return t;
+    }
+    bool operator==(const TableSnapshot&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const TableSnapshot& t) {
+    for (const std::string& pile : t.piles) out << pile << "\n";
+    return out << "visible " << t.nbVisibleCardOnWaste << " hidden " << t.nbHiddenCards << " flags "
+               << t.possibleNoMoreMove << t.noMoreMove << " score " << t.score << " vegas " << t.vegasScore
+               << " redeals " << t.vegasWaste;
+}
+
 class RulesTest : public TableTest {
 protected:
     void SetUp() override { startWith(false, 1); }
