@@ -14,6 +14,7 @@
 #include "platform/HostInfo.h"
 #include "platform/SdlBackend.h"
 #include "platform/SdlEvents.h"
+#include "platform/SdlTexture.h"
 
 using engine::Color;
 using engine::DrawList;
@@ -53,14 +54,15 @@ DrawQuad quad(const engine::Texture* texture, float x, float y, float w, float h
     return q;
 }
 
-// A picture whose left half is blue and right half green, opaque.
-fs::path writeTwoColourPng(const fs::path& dir, int w, int h) {
-    platform::SurfacePtr s{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)};
+// A picture whose left half is blue and right half green, opaque; with or without an alpha channel.
+fs::path writeTwoColourPng(const fs::path& dir, int w, int h, bool alphaChannel = true) {
+    platform::SurfacePtr s{SDL_CreateRGBSurfaceWithFormat(0, w, h, alphaChannel ? 32 : 24,
+                                                          alphaChannel ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB24)};
     SDL_Rect left{0, 0, w / 2, h};
     SDL_Rect right{w / 2, 0, w - w / 2, h};
     SDL_FillRect(s.get(), &left, SDL_MapRGBA(s->format, 0, 0, 255, 255));
     SDL_FillRect(s.get(), &right, SDL_MapRGBA(s->format, 0, 255, 0, 255));
-    const fs::path file = dir / "two.png";
+    const fs::path file = dir / (alphaChannel ? "two.png" : "two-rgb.png");
     EXPECT_EQ(IMG_SavePNG(s.get(), file.c_str()), 0);
     return file;
 }
@@ -138,6 +140,24 @@ TEST_F(HeadlessTest, TextureDrawsAtItsSizeScaledTintedAndBlended) {
     expectPixel(s.get(), 405, 20, {0, 0, 0, 255}, 0);
     expectPixel(s.get(), 510, 30, {128, 128, 255, 255}, 2);
     expectPixel(s.get(), 570, 30, {128, 255, 128, 255}, 2);
+}
+
+TEST_F(HeadlessTest, PictureWithoutAlphaChannelStillFades) {
+    auto texture = backend.loadTexture(writeTwoColourPng(temp.path, 40, 20, false).string());
+    ASSERT_NE(texture, nullptr);
+    ASSERT_TRUE(dynamic_cast<const platform::SdlTexture&>(*texture).opaque());
+    DrawList frame;
+    frame.clear = Color::rgb255(255, 255, 255);
+    const Color half{1.0f, 1.0f, 1.0f, 0.5f};
+    frame.quads.push_back(quad(texture.get(), 0, 0, 40, 20));
+    frame.quads.push_back(quad(texture.get(), 100, 0, 40, 20, half));
+    frame.quads.push_back(quad(texture.get(), 200, 0, 80, 40, half));
+    backend.render(frame);
+    auto s = shot();
+    ASSERT_NE(s, nullptr);
+    expectPixel(s.get(), 5, 5, {0, 0, 255, 255}, 0);
+    expectPixel(s.get(), 105, 5, {128, 128, 255, 255}, 2);
+    expectPixel(s.get(), 210, 10, {128, 128, 255, 255}, 2);
 }
 
 TEST_F(HeadlessTest, ClipRectangleLimitsAQuad) {
