@@ -4,7 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/AutomationCommands.h"
+#include "app/AutomationContext.h"
+#include "app/AutomationDump.h"
+#include "app/InterfaceAutomation.h"
+#include "engine/BoxCollider.h"
 #include "engine/Engine.h"
+#include "engine/TouchHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Elements.h"
@@ -163,6 +169,7 @@ TEST_F(UiTest, ChildAnchorsAreRelativeToTheParentAndPositionRoundTrips) {
 namespace {
 const char* scrollScene = R"([
   {"name":"Back","components":{"rect":{"stretch":true},"image":{},"button":{}}},
+  {"name":"Top","components":{"rect":{"anchor":[0.5,1],"pos":[0,-40],"size":[100,40]}}},
   {"name":"Scroll","components":{"rect":{"size":[400,300]},"image":{},"scrollView":{}},"children":[
     {"name":"Viewport","components":{"rect":{"stretch":true},"image":{},"mask":{"showGraphic":false}},"children":[
       {"name":"Content","components":{"rect":{"anchorMin":[0,1],"anchorMax":[1,1],"pivot":[0.5,1],"size":[0,900]}},
@@ -484,4 +491,56 @@ TEST_F(UiTest, UnknownFieldsInASceneFileAreErrorsNamingTheObject) {
         EXPECT_NE(std::string(e.what()).find("Canvas/X"), std::string::npos);
         EXPECT_NE(std::string(e.what()).find("colour"), std::string::npos);
     }
+}
+
+namespace {
+struct TouchCounter : TouchHandler {
+    int began = 0;
+    int ended = 0;
+    void touchBegan(const Touch&) override { ++began; }
+    void touchEnded(const Touch&, bool over) override { ended += over ? 1 : 0; }
+};
+}  // namespace
+
+TEST_F(UiTest, ScriptsTapAndDragThingsByName) {
+    load(scrollScene);
+    app::AutomationCommands commands;
+    app::addInterfaceCommands(commands);
+    app::AutomationDump dump;
+    dump.addSection(app::addInterfaceDump);
+    app::AutomationContext context(engine, dump);
+    auto step = [&](std::vector<std::string> words) { commands.parse(words)(context); };
+
+    const int item = countClicks("Item");
+    step({"tap", "Scroll/Viewport/Content/Item"});
+    EXPECT_EQ(clicks(item), 1);
+    step({"drag", "Item", "Top", "0.25"});
+    EXPECT_EQ(clicks(item), 1);
+    EXPECT_LT(findElement<ScrollView>(engine, "Scroll")->verticalNormalizedPosition(), 0.6f);
+
+    setShown(engine, "Item", false);
+    EXPECT_THROW(step({"tap", "Item"}), app::ScriptError);
+    EXPECT_THROW(step({"tap", "Nowhere"}), app::ScriptError);
+    EXPECT_THROW(commands.parse({"drag", "Item", "Top", "-1"}), app::ScriptError);
+
+    // A world object is touched through the table's routing once no element lies over it.
+    setShown(engine, "Back", false);
+    setShown(engine, "Scroll", false);
+    SceneObject* piece = engine.scene().root().createChild("Piece");
+    piece->setLocalPosition({2.0f, 1.0f, 0.0f});
+    piece->addComponent<BoxCollider>(Vec3{1.0f, 1.0f, 0.1f});
+    auto* touches = piece->addComponent<TouchCounter>();
+    step({"tap", "Piece"});
+    EXPECT_EQ(touches->began, 1);
+    EXPECT_EQ(touches->ended, 1);
+
+    const nlohmann::json out = dump.build(engine);
+    bool listed = false;
+    for (const auto& e : out.at("interface"))
+        if (e.at("path") == "Canvas/Scroll/Viewport/Content/Item") {
+            listed = true;
+            EXPECT_FALSE(e.at("shown").get<bool>());
+            EXPECT_EQ(e.at("rect").size(), 4u);
+        }
+    EXPECT_TRUE(listed);
 }
