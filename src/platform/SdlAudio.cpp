@@ -1,14 +1,32 @@
 #include "platform/SdlAudio.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/Log.h"
 
 namespace platform {
 
 namespace {
+
 constexpr int voice = 0;
+
+// Whether a sound server or card may be there at all; probing ALSA on a machine without one fills the
+// terminal with the library's complaints before the dummy output takes over.
+bool soundOutputMayExist() {
+    std::error_code ec;
+    if (std::getenv("PULSE_SERVER") || std::filesystem::exists("/dev/snd", ec)) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime) return false;
+    const std::filesystem::path dir(runtime);
+    return std::filesystem::exists(dir / "pulse" / "native", ec) || std::filesystem::exists(dir / "pipewire-0", ec);
 }
 
+}  // namespace
+
 SdlAudio::SdlAudio() {
+    if (!std::getenv("SDL_AUDIODRIVER") && !soundOutputMayExist())
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     open_ = openMixer();
     if (open_) return;
     // No sound card (or no server): the dummy driver accepts and discards the sound, so the game runs the same.
