@@ -165,7 +165,7 @@ GameData freshDeal(int deckCards) {
     }
     for (int pos = 0; pos < deckCards; ++pos) g.deckPile.items.push_back(dealtCard(dealOrder(k++), false, 8, pos));
     for (int i = 0; i < 52; ++i) {
-        char id[3];
+        char id[12];
         std::snprintf(id, sizeof id, "%02d", dealOrder(i) + 1);
         g.gameCode += id;
     }

@@ -21,6 +21,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Where a value sits in the saved game; spelled out only for an error message.
+struct Where {
+    const Where* parent = nullptr;
+    const char* member = nullptr;
+    std::int32_t index = -1;
+
+    Where at(std::int32_t i) const { return Where{this, nullptr, i}; }
+    Where dot(const char* name) const { return Where{this, name, -1}; }
+    std::string text() const {
+        std::string head = parent ? parent->text() : std::string();
+        if (member == nullptr) {
+            return head + "[" + std::to_string(index) + "]";
+        }
+        return head.empty() ? std::string(member) : head + "." + member;
+    }
+};
+
 std::string typeText(const MemberType& type) {
     switch (type.kind) {
     case BinaryType::Primitive: return nrbf::primitiveName(type.primitive);
@@ -70,10 +87,11 @@ public:
         }
         GameData data;
         NodeId root = graph_.root.index();
-        for (const auto& member : schema::kGameDataMembers) {
-            std::optional<Value> value = memberValue(root, member.name, schema::typeOf(member.field));
-            if (value) {
-                readField(data, member.field, *value, member.name);
+        const std::vector<int>& slots = memberSlots(root, schema::kGameDataMembers);
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (slots[i] >= 0) {
+                const auto& member = schema::kGameDataMembers[i];
+                readField(data, member.field, graph_.slots(root)[static_cast<std::size_t>(slots[i])], Where{}.dot(member.name));
             }
         }
         return data;
@@ -101,6 +119,32 @@ private:
 
     // The member's value when the class has it (checking its stored type), nothing when it lacks it.
     std::optional<Value> memberValue(NodeId node, const char* name, const MemberType& expected) const {
+        std::optional<std::size_t> slot = checkedSlot(node, name, expected);
+        if (!slot) {
+            return std::nullopt;
+        }
+        return graph_.slots(node)[*slot];
+    }
+
+    // For each member of the table, the node's slot holding it or -1. A class's members and their stored types
+    // are checked once, at its first instance.
+    template <typename Members>
+    const std::vector<int>& memberSlots(NodeId node, const Members& members) const {
+        nrbf::LayoutId layoutId = graph_.classNode(node).layout;
+        if (slotCache_.size() <= layoutId) {
+            slotCache_.resize(graph_.layoutCount());
+        }
+        std::vector<int>& slots = slotCache_[layoutId];
+        if (slots.empty()) {
+            for (const auto& member : members) {
+                std::optional<std::size_t> slot = checkedSlot(node, member.name, schema::typeOf(member.field));
+                slots.push_back(slot ? static_cast<int>(*slot) : -1);
+            }
+        }
+        return slots;
+    }
+
+    std::optional<std::size_t> checkedSlot(NodeId node, const char* name, const MemberType& expected) const {
         const ClassLayout& layout = graph_.layoutOf(node);
         int index = layout.memberIndex(name);
         if (index < 0) {
@@ -111,27 +155,27 @@ private:
             throw DecodeError(layout.name + "." + name + " is stored as " + typeText(stored) + ", not " +
                               typeText(expected));
         }
-        return graph_.slots(node)[static_cast<std::size_t>(index)];
+        return static_cast<std::size_t>(index);
     }
 
-    std::string text(const Value& value, const std::string& where) const {
+    std::string text(const Value& value, const Where& where) const {
         if (value.isNull()) {
             return {};
         }
         if (value.kind() != ValueKind::String) {
-            throw DecodeError(where + " holds " + describe(value) + ", not a text");
+            throw DecodeError(where.text() + " holds " + describe(value) + ", not a text");
         }
         return graph_.string(value.index());
     }
 
-    NodeId objectOf(const Value& value, const std::string& className, const std::string& where) const {
+    NodeId objectOf(const Value& value, const std::string& className, const Where& where) const {
         if (value.kind() != ValueKind::Object || !isGameClass(value.index(), className)) {
-            throw DecodeError(where + " holds " + describe(value) + ", not a " + className);
+            throw DecodeError(where.text() + " holds " + describe(value) + ", not a " + className);
         }
         return value.index();
     }
 
-    void readField(GameData& data, const schema::GameDataField& field, const Value& value, const std::string& name) {
+    void readField(GameData& data, const schema::GameDataField& field, const Value& value, const Where& name) {
         std::visit(Overloaded{
                        [&](bool GameData::*p) { data.*p = value.asBoolean(); },
                        [&](std::int32_t GameData::*p) { data.*p = value.asInt32(); },
@@ -147,7 +191,7 @@ private:
     }
 
     SavedGameState gameState(const Value& value) const {
-        NodeId node = objectOf(value, schema::kGameState, "gameState");
+        NodeId node = objectOf(value, schema::kGameState, Where{}.dot("gameState"));
         std::optional<Value> raw =
             memberValue(node, schema::kEnumValue, MemberType::ofPrimitive(nrbf::PrimitiveType::Int32));
         std::int32_t state = raw ? raw->asInt32() : 0;
@@ -164,10 +208,10 @@ private:
     };
 
     // The item storage and count of a system list, checked against each other.
-    ListParts listParts(const Value& value, const char* element, const std::string& where) const {
+    ListParts listParts(const Value& value, const char* element, const Where& where) const {
         if (value.kind() != ValueKind::Object || !graph_.isClass(value.index()) ||
             !schema::isListClass(graph_.layoutOf(value.index()).name, element)) {
-            throw DecodeError(where + " holds " + describe(value) + ", not a list of " + element);
+            throw DecodeError(where.text() + " holds " + describe(value) + ", not a list of " + element);
         }
         NodeId list = value.index();
         MemberType int32 = MemberType::ofPrimitive(nrbf::PrimitiveType::Int32);
@@ -175,15 +219,15 @@ private:
         std::optional<Value> size = memberValue(list, schema::kSize, int32);
         std::optional<Value> version = memberValue(list, schema::kVersion, int32);
         if (!items || !size || items->kind() != ValueKind::Object || graph_.isClass(items->index())) {
-            throw DecodeError(where + " has no item array");
+            throw DecodeError(where.text() + " has no item array");
         }
         const nrbf::ArrayNode& array = graph_.arrayNode(items->index());
         if (array.lengths.size() != 1 || (!array.lowerBounds.empty() && array.lowerBounds[0] != 0)) {
-            throw DecodeError(where + " items are not a simple array");
+            throw DecodeError(where.text() + " items are not a simple array");
         }
         ListParts parts{graph_.slots(items->index()), size->asInt32(), version ? version->asInt32() : 0};
         if (parts.size < 0 || static_cast<std::size_t>(parts.size) > parts.items.size()) {
-            throw DecodeError(where + " counts " + std::to_string(parts.size) + " items in room for " +
+            throw DecodeError(where.text() + " counts " + std::to_string(parts.size) + " items in room for " +
                               std::to_string(parts.items.size()));
         }
         return parts;
@@ -198,49 +242,52 @@ private:
         return list;
     }
 
-    CardList cardList(const Value& value, const std::string& where) const {
+    CardList cardList(const Value& value, const Where& where) const {
         if (value.isNull()) {
             return {};
         }
         ListParts parts = listParts(value, schema::kCard, where);
         CardList list = emptyList<SerializableCard>(parts);
         for (std::int32_t i = 0; i < parts.size; ++i) {
-            std::string at = where + "[" + std::to_string(i) + "]";
+            Where at = where.at(i);
             list.items.push_back(card(objectOf(parts.items[static_cast<std::size_t>(i)], schema::kCard, at), at));
         }
         return list;
     }
 
     template <std::size_t N>
-    void piles(std::array<CardList, N>& piles, const Value& value, const std::string& where) const {
+    void piles(std::array<CardList, N>& piles, const Value& value, const Where& where) const {
         if (value.isNull()) {
             return;
         }
         if (value.kind() != ValueKind::Object || graph_.isClass(value.index())) {
-            throw DecodeError(where + " holds " + describe(value) + ", not an array of lists");
+            throw DecodeError(where.text() + " holds " + describe(value) + ", not an array of lists");
         }
         std::span<const Value> lists = graph_.slots(value.index());
         if (graph_.arrayNode(value.index()).lengths.size() != 1 || lists.size() != N) {
-            throw DecodeError(where + " holds " + std::to_string(lists.size()) + " lists, not " + std::to_string(N));
+            throw DecodeError(where.text() + " holds " + std::to_string(lists.size()) + " lists, not " +
+                              std::to_string(N));
         }
         for (std::size_t i = 0; i < N; ++i) {
-            piles[i] = cardList(lists[i], where + "[" + std::to_string(i) + "]");
+            piles[i] = cardList(lists[i], where.at(static_cast<std::int32_t>(i)));
         }
     }
 
-    SerializableCard card(NodeId node, const std::string& where) const {
+    SerializableCard card(NodeId node, const Where& where) const {
         SerializableCard card;
-        for (const auto& member : schema::kCardMembers) {
-            std::optional<Value> value = memberValue(node, member.name, schema::typeOf(member.field));
-            if (!value) {
+        const std::vector<int>& slots = memberSlots(node, schema::kCardMembers);
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (slots[i] < 0) {
                 continue;
             }
+            const auto& member = schema::kCardMembers[i];
+            const Value* value = &graph_.slots(node)[static_cast<std::size_t>(slots[i])];
             std::visit(Overloaded{
                            [&](bool SerializableCard::*p) { card.*p = value->asBoolean(); },
                            [&](std::int32_t SerializableCard::*p) { card.*p = value->asInt32(); },
                            [&](float SerializableCard::*p) { card.*p = value->asSingle(); },
                            [&](std::optional<Vector3Serializer> SerializableCard::*p) {
-                               card.*p = position(*value, where + "." + member.name);
+                               card.*p = position(*value, where.dot(member.name));
                            },
                        },
                        member.field);
@@ -248,54 +295,56 @@ private:
         return card;
     }
 
-    std::optional<Vector3Serializer> position(const Value& value, const std::string& where) const {
+    std::optional<Vector3Serializer> position(const Value& value, const Where& where) const {
         if (value.isNull()) {
             return std::nullopt;
         }
         NodeId node = objectOf(value, schema::kVector3, where);
         Vector3Serializer position;
-        for (const auto& member : schema::kVector3Members) {
-            std::optional<Value> v = memberValue(node, member.name, schema::typeOf(member.field));
-            if (v) {
-                position.*member.field = v->asSingle();
+        const std::vector<int>& slots = memberSlots(node, schema::kVector3Members);
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (slots[i] >= 0) {
+                position.*schema::kVector3Members[i].field = graph_.slots(node)[static_cast<std::size_t>(slots[i])].asSingle();
             }
         }
         return position;
     }
 
-    SavedList<SavedMove> moveList(const Value& value, const std::string& where) const {
+    SavedList<SavedMove> moveList(const Value& value, const Where& where) const {
         if (value.isNull()) {
             return {};
         }
         ListParts parts = listParts(value, schema::kMove, where);
         SavedList<SavedMove> list = emptyList<SavedMove>(parts);
         for (std::int32_t i = 0; i < parts.size; ++i) {
-            addMove(parts.items[static_cast<std::size_t>(i)], list.items, where + "[" + std::to_string(i) + "]");
+            addMove(parts.items[static_cast<std::size_t>(i)], list.items, where.at(i));
         }
         return list;
     }
 
     template <typename M>
     void moveRecord(NodeId node, const schema::MoveClass<M>& cls, std::vector<SavedMove>& moves,
-                    const std::string& where) const {
+                    const Where& where) const {
         M& move = std::get<M>(moves.emplace_back(std::in_place_type<M>));
-        for (const auto& member : cls.members) {
-            std::optional<Value> value = memberValue(node, member.name, schema::typeOf(member.field));
-            if (!value) {
+        const std::vector<int>& slots = memberSlots(node, cls.members);
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (slots[i] < 0) {
                 continue;
             }
+            const auto& member = cls.members[i];
+            const Value* value = &graph_.slots(node)[static_cast<std::size_t>(slots[i])];
             std::visit(Overloaded{
                            [&](bool M::*p) { move.*p = value->asBoolean(); },
                            [&](std::int32_t M::*p) { move.*p = value->asInt32(); },
-                           [&](std::string M::*p) { move.*p = text(*value, where + "." + member.name); },
+                           [&](std::string M::*p) { move.*p = text(*value, where.dot(member.name)); },
                        },
                        member.field);
         }
     }
 
-    void addMove(const Value& value, std::vector<SavedMove>& moves, const std::string& where) const {
+    void addMove(const Value& value, std::vector<SavedMove>& moves, const Where& where) const {
         if (value.kind() != ValueKind::Object || !graph_.isClass(value.index())) {
-            throw DecodeError(where + " holds " + describe(value) + ", not an undo record");
+            throw DecodeError(where.text() + " holds " + describe(value) + ", not an undo record");
         }
         NodeId node = value.index();
         if (isGameClass(node, schema::moveDeckClass().name)) {
@@ -307,11 +356,12 @@ private:
         } else if (isGameClass(node, schema::moveTurnCardClass().name)) {
             moveRecord(node, schema::moveTurnCardClass(), moves, where);
         } else {
-            throw DecodeError(where + " is an undo record of unknown class " + describe(value));
+            throw DecodeError(where.text() + " is an undo record of unknown class " + describe(value));
         }
     }
 
     const Graph& graph_;
+    mutable std::vector<std::vector<int>> slotCache_;
 };
 
 }  // namespace

@@ -16,6 +16,12 @@ std::int64_t elementCount(const std::vector<std::int32_t>& lengths) {
     return count;
 }
 
+void Graph::reserve(std::size_t nodes, std::size_t slots) {
+    nodes_.reserve(nodes);
+    classes_.reserve(nodes);
+    slots_.reserve(slots);
+}
+
 LayoutId Graph::addLayout(ClassLayout layout) {
     layouts_.push_back(std::move(layout));
     return static_cast<LayoutId>(layouts_.size() - 1);

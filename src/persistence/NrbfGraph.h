@@ -31,6 +31,7 @@ struct ArrayNode {
 
 class Graph {
 public:
+    void reserve(std::size_t nodes, std::size_t slots);
     LayoutId addLayout(ClassLayout layout);
     // A new instance with every member null.
     NodeId addClass(LayoutId layout, bool valueType = false);

@@ -28,7 +28,11 @@ std::string idText(std::int32_t id) {
 
 class Parser {
 public:
-    Parser(std::span<const std::uint8_t> bytes, const ReadOptions& options) : in_(bytes), options_(options) {}
+    // Sizes from the input: a class record takes at least 9 bytes, most slots several.
+    Parser(std::span<const std::uint8_t> bytes, const ReadOptions& options) : in_(bytes), options_(options) {
+        graph_.reserve(bytes.size() / 16, std::min(bytes.size() / 4, options.limits.maxSlots));
+        ids_.reserve(bytes.size() / 16);
+    }
 
     Graph run() {
         std::int32_t rootId = readHeader();

@@ -148,8 +148,10 @@ private:
         }
     }
 
-    void primitiveOf(const MemberType& type, const Value& value, const std::string& where) {
+    // `layout` names the class of a member, or is null for an array element.
+    void primitiveOf(const MemberType& type, const Value& value, const ClassLayout* layout, std::size_t i) {
         if (!value.isPrimitive(type.primitive)) {
+            std::string where = layout ? "member " + layout->memberNames[i] + " of " + layout->name : "an array element";
             throw NrbfError(where + " is declared " + primitiveName(type.primitive) + " but holds another value");
         }
         primitive(value);
@@ -334,7 +336,7 @@ private:
 
     void memberValue(const MemberType& type, const Value& value, const ClassLayout& layout, std::size_t i) {
         if (type.kind == BinaryType::Primitive) {
-            primitiveOf(type, value, "member " + layout.memberNames[i] + " of " + layout.name);
+            primitiveOf(type, value, &layout, i);
             return;
         }
         switch (value.kind()) {
@@ -414,7 +416,7 @@ private:
 
     void element(const MemberType& type, const Value& value, bool delayNulls) {
         if (type.kind == BinaryType::Primitive) {
-            primitiveOf(type, value, "an array element");
+            primitiveOf(type, value, nullptr, 0);
             return;
         }
         switch (value.kind()) {
