@@ -110,6 +110,8 @@ protected:
             for (std::string token; in >> token;) {
                 const bool down = token[0] == '-';
                 Card& c = card(down ? token.substr(1) : token);
+                if (std::find(named.begin(), named.end(), &c) != named.end())
+                    throw std::invalid_argument("card " + token + " laid out twice");
                 if (c.isVisible() == down) c.flipWithoutAnimation();
                 pile->addCard(&c);
                 named.push_back(&c);
