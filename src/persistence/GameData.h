@@ -1,6 +1,8 @@
-// The saved game as plain data, member for member as the file holds it: the piles as card records, the undo
-// list as move records, the counters, settings and statistics of the game controller.
+// The saved game as plain data, member for member as the file holds it.
 #pragma once
+
+// The piles are card records, the undo list move records, then the counters, settings and statistics of the
+// game controller.
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The saved game's file format: a GameData to the bytes of "/gameData.dat" and back.
-//
+#pragma once
+
 // The bytes are those the standard .NET binary formatter writes for the game's GameData object (its classes in
 // the library "Assembly-CSharp, ..."), so files of earlier game builds load and files written here load there.
-#pragma once
 
 #include <cstdint>
 #include <span>

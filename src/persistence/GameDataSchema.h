@@ -1,5 +1,4 @@
-// The saved game's classes as the file names and orders them: class names, the library, and for every class
-// its members in stream order, each tied to the field of the plain record that holds it.
+// The saved game's classes as the file names and orders them, each member tied to its field of GameData.
 #pragma once
 
 #include <array>

@@ -17,10 +17,6 @@ std::uint8_t Cursor::u8(const char* what) {
     return bytes_[pos_++];
 }
 
-std::uint16_t Cursor::u16(const char* what) {
-    return static_cast<std::uint16_t>(fixed(2, what));
-}
-
 std::int32_t Cursor::i32(const char* what) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(fixed(4, what)));
 }

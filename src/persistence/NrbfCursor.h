@@ -1,5 +1,4 @@
-// Bounds-checked reading of the little-endian fields of a binary object stream; every read that would
-// pass the end throws NrbfError, naming the byte offset and what was being read.
+// Bounds-checked reading of the little-endian fields of a binary object stream.
 #pragma once
 
 #include <cstddef>
@@ -15,16 +14,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Every read that would pass the end throws NrbfError, naming the byte offset and what was being read.
 class Cursor {
 public:
     explicit Cursor(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
-    std::size_t offset() const { return pos_; }
     std::size_t remaining() const { return bytes_.size() - pos_; }
-    bool atEnd() const { return pos_ == bytes_.size(); }
 
     std::uint8_t u8(const char* what);
-    std::uint16_t u16(const char* what);
     std::int32_t i32(const char* what);
     std::uint64_t fixed(std::size_t size, const char* what);
     // A length-prefixed text: a 7-bit encoded byte count (at most five bytes) and that many UTF-8 bytes.

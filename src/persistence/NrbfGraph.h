@@ -47,7 +47,6 @@ public:
     std::size_t nodeCount() const { return nodes_.size(); }
     bool isClass(NodeId id) const { return nodes_[id].isClass; }
     const ClassNode& classNode(NodeId id) const { return classes_[nodes_[id].detail]; }
-    ClassNode& classNode(NodeId id) { return classes_[nodes_[id].detail]; }
     const ArrayNode& arrayNode(NodeId id) const { return arrays_[nodes_[id].detail]; }
     const ClassLayout& layout(LayoutId id) const { return layouts_[id]; }
     ClassLayout& layout(LayoutId id) { return layouts_[id]; }

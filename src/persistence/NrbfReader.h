@@ -1,5 +1,4 @@
-// Parses a binary object stream (as the standard .NET binary formatter writes it) into a Graph. The bytes are
-// untrusted: every length, count and reference is checked, and any failure comes back as text.
+// Parses a binary object stream, as the standard .NET binary formatter writes it, into a Graph.
 #pragma once
 
 #include <cstddef>
@@ -31,6 +30,7 @@ struct ReadOptions {
     std::vector<std::string> valueTypeClasses;
 };
 
+// The bytes are untrusted: every length, count and reference is checked, and any failure comes back as text.
 // The graph of the stream; its root is the header's root object. Bytes after the end record are ignored,
 // as the standard reader ignores them.
 Outcome<Graph> readNrbf(std::span<const std::uint8_t> bytes, const ReadOptions& options = {});

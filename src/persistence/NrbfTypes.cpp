@@ -85,13 +85,6 @@ MemberType MemberType::ofClass(std::string name, std::string library) {
     return t;
 }
 
-MemberType MemberType::ofPrimitiveArray(PrimitiveType type) {
-    MemberType t;
-    t.kind = BinaryType::PrimitiveArray;
-    t.primitive = type;
-    return t;
-}
-
 bool ClassLayout::sameShape(const ClassLayout& other) const {
     return memberNames == other.memberNames && memberTypes == other.memberTypes;
 }

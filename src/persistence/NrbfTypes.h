@@ -86,7 +86,6 @@ struct MemberType {
     static MemberType ofObject();
     static MemberType ofSystemClass(std::string name);
     static MemberType ofClass(std::string name, std::string library);
-    static MemberType ofPrimitiveArray(PrimitiveType type);
 
     bool operator==(const MemberType&) const = default;
 };
