@@ -3,7 +3,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ui/Elements.h"
 #include "game/GameScript.h"
+#include "ui/LocalizationManager.h"
 
 namespace {
 
@@ -43,6 +45,8 @@ void GameScript::startUpMetrics() {
     dragThreshold = static_cast<int>(density * 10.0f);
     UpdateResolution();
     currentPopup = Popup::none;
+    if (localization)
+        engine::ui::applyTexts(engine_, [this](std::string_view key) { return localization->text(key); });
 }
 
 void GameScript::UpdateResolution() {
