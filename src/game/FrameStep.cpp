@@ -13,6 +13,8 @@ void GameScript::frameStep() {
     }
     // The win test joins here with the win sequence: once all four foundations are full, Won() runs.
     if (gameState == GameState::playing) advanceClock(engine_.clock().deltaTime());
+    updateHintTouch();
+    toast.step(engine_.clock().deltaTime(), engine_.clock().frameCount());
     if (engine_.input().upThisFrame()) {
         hintCancelled = false;
         vegasWarningActivated = false;

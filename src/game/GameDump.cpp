@@ -68,5 +68,6 @@ nlohmann::json GameScript::dumpState() const {
         {"piles", std::move(piles)}, {"markers", std::move(markers)},
     };
     addRulesState(state);
+    addDialogState(state);
     return state;
 }

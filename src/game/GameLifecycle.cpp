@@ -25,6 +25,7 @@ void GameScript::start() {
     setCardsAndPileDeckEnable(true);
     initGame();
     connectNewGameButtons();
+    setUpDialogs();
     frameCallback_ = engine_.addFrameCallback([this] { frameStep(); });
 }
 

@@ -23,11 +23,13 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Color.h"
 #include "engine/Ease.h"
 #include "engine/Vec3.h"
 #include "game/GameRandom.h"
 #include "game/GameState.h"
 #include "hints/HintMove.h"
+#include "ui/Toast.h"
 
 namespace ui {
 class LocalizationManager;
@@ -207,6 +209,64 @@ public:
     // ---- Rules: the rules' part of the state dump (game/RulesDump.cpp) ----
     void addRulesState(nlohmann::json& state) const;
 
+    // ---- Dialogs (ui/DialogManager.cpp, ui/Dialogs.cpp, ui/DialogSlides.cpp, ui/DialogButtons.cpp) ----
+    // Finds the dialogs and the toast label and wires the buttons of the bars and dialogs; part of the scene start.
+    void setUpDialogs();
+    // The shared opening (zoomed from the start scale of `size`, or plain) and closing of a dialog.
+    enum class PopupSize { small, medium, big };
+    void openPopup(Popup value, engine::SceneObject* dialog, PopupSize size);
+    void openPopupPlain(Popup value, engine::SceneObject* dialog);
+    void closePopup(engine::SceneObject* dialog, bool enableCards);
+    void showInformationPopup();
+    void hideInformationPopup();
+    void showQuitPopup();
+    void hideQuitPopup();
+    void Quit();
+    void showCustomizationPopup(int tab);
+    void hideCustomizationPopup();
+    void customizationPopupMoveDone();
+    // The tab of the customization dialog: 1 faces, 2 backs, 3 backgrounds; any other number changes nothing.
+    void customizationPopupSelection(int selection);
+    void showSettingsPopup();
+    void hideSettingsPopup();
+    void settingsPopupMoveDone();
+    void showStatsPopup();
+    void hideStatsPopup();
+    void showScoringPopup();
+    void hideScoringPopup();
+    void scoringPopupMoveDone();
+    void showNoMoreMovePopup();
+    void hideNoMoreMovePopup();
+    void showUndoPopup();
+    void hideUndoPopup();
+    void getMoreUndoMove();
+    void showWinPopup();
+    void hideWinPopup();
+    void showAutoCompletePopup();
+    void hideAutoCompletePopup();
+    // A short self-fading message on game time: it waits while a dialog holds the time.
+    void showToast(const std::string& text, int duration);
+    void showToastCOR(const std::string& text, int duration);
+    // Which dialogs are on screen, the hint state and the hint copies in flight, for the state dump.
+    void addDialogState(nlohmann::json& state) const;
+
+    // ---- Interface colours of the bar and the info texts in use (presentation/InterfaceColors.cpp) ----
+    void changeUIPanelColorTo(const engine::Color& color, bool animated, float delay);
+    void cancelUIPanelColor();
+    void changeUIInfoColorTo(const engine::Color& color, bool animated, float delay);
+    void cancelUIInfoColor();
+
+    // ---- Hint mode (hints/HintMode.cpp) ----
+    void EnterHintMode();
+    void QuitHintMode();
+    void EnterHintModeAfter(float seconds);
+    void QuitHintModeAfter(float seconds);
+    // Gives the dimming plane its collider, which keeps touches off the cards, and its touch component; part of
+    // setUpDialogs. A scene without the plane gets one.
+    void setUpHintMode();
+    // The dimming plane's touch check, once per frame: a touch going down ends hint mode.
+    void updateHintTouch();
+
     // ---- Class-wide animation constants ----
     static constexpr float moveTime = 0.25f;
     static constexpr float flipTime = 0.4f;
@@ -289,6 +349,24 @@ public:
     int kingSpaceBeforeReverseFoundationCheck = 0;
     // Asked when auto-complete becomes possible with its question; the auto-complete dialog sets it.
     std::function<void()> showAutoCompleteQuestion;
+
+    // ---- Dialogs and hint mode ----
+    engine::SceneObject* autoCompletePopup = nullptr;
+    engine::SceneObject* winPopup = nullptr;
+    engine::SceneObject* undoPopup = nullptr;
+    engine::SceneObject* statsPopup = nullptr;
+    engine::SceneObject* scoringPopup = nullptr;
+    engine::SceneObject* informationPopup = nullptr;
+    engine::SceneObject* noMoreMovePopup = nullptr;
+    engine::SceneObject* customizationPopup = nullptr;
+    engine::SceneObject* quitPopup = nullptr;
+    // The toast label.
+    engine::SceneObject* txt = nullptr;
+    Toast toast;
+    bool hintModeOn = false;
+    // The copies of the hint animation; their objects are removed when hint mode is left.
+    std::vector<std::unique_ptr<Card>> hintCardList;
+    bool autoCompleteButtonWasAnimated = false;
 
     // ---- Layout state ----
     int screenWidth = 0;

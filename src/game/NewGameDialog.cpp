@@ -1,17 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/GameScript.h"
-
-namespace {
-
-constexpr engine::Vec3 smallPopupStartScale{0.5f, 0.5f, 0.5f};
-constexpr float popupAnimationTime = 0.2f;
-
-void show(engine::SceneObject* object, bool visible) {
-    if (object) object->setActive(visible);
-}
-
-}  // namespace
+#include "ui/PopupAnimation.h"
 
 void GameScript::connectNewGameButtons() {
     const auto connect = [this](engine::SceneObject* parent, const char* path, std::function<void()> action) {
@@ -21,8 +11,6 @@ void GameScript::connectNewGameButtons() {
     };
     connect(newGamePopup, "NewGame", [this] { resetGame(true); });
     connect(newGamePopup, "ReplayGame", [this] { resetGame(false); });
-    connect(panelLandscape, "NewGameButton", [this] { showNewGame(); });
-    connect(panelPortrait, "NewGameButton", [this] { showNewGame(); });
 }
 
 void GameScript::disconnectButtons() {
@@ -32,36 +20,14 @@ void GameScript::disconnectButtons() {
 
 void GameScript::showNewGame() {
     if (hintCancelled || autoCompleting) return;
-    currentPopup = Popup::newgame;
-    if (newGamePopup) {
-        newGamePopup->setLocalScale(smallPopupStartScale);
-        engine::TweenOptions o;
-        o.duration = popupAnimationTime;
-        o.ease = engine::Ease::OutBack;
-        o.time = engine::TimeKind::Real;
-        engine_.tweens().scale(*newGamePopup, {1.0f, 1.0f, 1.0f}, std::move(o));
-    }
-    setCardsAndPileDeckEnable(false);
-    show(newGamePopup, true);
-    show(grayBackground, true);
-    engine_.clock().setTimeScale(0.0f);
+    openPopup(Popup::newgame, newGamePopup, PopupSize::small);
 }
 
-void GameScript::hideNewGame(bool enableCard) {
-    currentPopup = Popup::none;
-    setCardsAndPileDeckEnable(enableCard);
-    show(newGamePopup, false);
-    show(grayBackground, false);
-    engine_.clock().setTimeScale(1.0f);
-}
-
-void GameScript::hideCurrentPopup() {
-    // The dialogs of the other parts of the game add their closing actions here as they arrive.
-    if (currentPopup == Popup::newgame) hideNewGame(gameState != GameState::gamewon && !autoCompleting);
-}
+void GameScript::hideNewGame(bool enableCard) { closePopup(newGamePopup, enableCard); }
 
 void GameScript::closeDialogsForNewDeal() {
-    show(findSceneObject("winPopup"), false);
-    show(findSceneObject("noMoreMovePopup"), false);
+    popup::setShown(winPopup, false);
+    popup::setAlpha(grayBackground, popup::backdropAlpha);
+    popup::setShown(noMoreMovePopup, false);
     hideNewGame(false);
 }

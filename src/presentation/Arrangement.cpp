@@ -44,6 +44,7 @@ void GameScript::updateTopSpaceLandscape() {
 }
 
 void GameScript::setOrientationToLandscape() {
+    QuitHintMode();
     landscape = true;
     updateTopSpaceLandscape();
     cardHideYSpace = cardHideYSpaceLandScape;
@@ -67,6 +68,7 @@ void GameScript::setOrientationToLandscape() {
 }
 
 void GameScript::setOrientationToPortrait() {
+    QuitHintMode();
     const float ratio = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
     cardHideYSpace = ratio > 0.63f ? 0.18f : 0.30f;
     cardHideYSpacePortrait = cardHideYSpace;

@@ -1,0 +1,81 @@
+// The pages that slide over the settings dialog and back: the customization dialog and the scoring rules.
+// The settings dialog leaves to the left as the page comes in from the right, and returns the same way.
+#include "engine/Engine.h"
+#include "game/GameScript.h"
+#include "ui/PopupAnimation.h"
+
+namespace {
+
+float slideDistance(const GameScript& game) {
+    return game.landscape ? popup::slideDistanceLandscape : popup::slideDistancePortrait;
+}
+
+// Slide completions look the controller up when they run, so a slide that outlives its game does nothing.
+void settingsMoved() {
+    if (GameScript* game = GameScript::instance()) game->settingsPopupMoveDone();
+}
+
+void slideOverSettings(GameScript& game, engine::SceneObject* page) {
+    const float d = slideDistance(game);
+    engine::Tweens& tweens = game.engine().tweens();
+    if (page) {
+        popup::placeAt(*page, d);
+        page->setActive(true);
+    }
+    if (game.settingsPopup) popup::slideTo(tweens, *game.settingsPopup, -d, settingsMoved);
+    if (page) popup::slideTo(tweens, *page, 0.0f);
+}
+
+void slideBackToSettings(GameScript& game, engine::SceneObject* page, void (*pageMoved)()) {
+    const float d = slideDistance(game);
+    engine::Tweens& tweens = game.engine().tweens();
+    // The twin of the other orientation waits in place, so a rotation later shows it where it belongs.
+    engine::SceneObject* twin =
+        game.settingsPopup == game.settingsPopupLandscape ? game.settingsPopupPortrait : game.settingsPopupLandscape;
+    if (twin) popup::placeAt(*twin, 0.0f);
+    if (engine::SceneObject* settings = game.settingsPopup) {
+        popup::placeAt(*settings, -d);
+        settings->setActive(true);
+        popup::slideTo(tweens, *settings, 0.0f);
+    }
+    if (page) popup::slideTo(tweens, *page, d, pageMoved);
+}
+
+}  // namespace
+
+void GameScript::showCustomizationPopup(int tab) {
+    currentPopup = Popup::customization;
+    customizationPopupSelection(tab);
+    slideOverSettings(*this, customizationPopup);
+}
+
+void GameScript::hideCustomizationPopup() {
+    currentPopup = Popup::settings;
+    slideBackToSettings(*this, customizationPopup, [] {
+        if (GameScript* game = GameScript::instance()) game->customizationPopupMoveDone();
+    });
+}
+
+void GameScript::customizationPopupMoveDone() {
+    if (currentPopup != Popup::customization) popup::setShown(customizationPopup, false);
+}
+
+void GameScript::settingsPopupMoveDone() {
+    if (currentPopup != Popup::settings) popup::setShown(settingsPopup, false);
+}
+
+void GameScript::showScoringPopup() {
+    currentPopup = Popup::scoring;
+    slideOverSettings(*this, scoringPopup);
+}
+
+void GameScript::hideScoringPopup() {
+    currentPopup = Popup::settings;
+    slideBackToSettings(*this, scoringPopup, [] {
+        if (GameScript* game = GameScript::instance()) game->scoringPopupMoveDone();
+    });
+}
+
+void GameScript::scoringPopupMoveDone() {
+    if (currentPopup != Popup::scoring) popup::setShown(scoringPopup, false);
+}
