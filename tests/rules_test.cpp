@@ -1,5 +1,7 @@
 // Where cards may go (lookups, legality, tap and drop targets), the no-more-moves state machine, the stock and
 // the waste fan.
+#include <nlohmann/json.hpp>
+
 #include "game/MoveDeck.h"
 #include "game/MoveTurnDeck.h"
 #include "rules_fixture.h"
@@ -409,4 +411,32 @@ TEST_F(WasteTest, FanCountFollowsCardsLeavingAndEnteringTheWaste) {
                                                  c.toWaste ? game->wastePile : other);
         EXPECT_EQ(game->nbVisibleCardOnWaste, c.after) << c.before << " " << c.fromWaste << c.toWaste;
     }
+}
+
+TEST_F(RulesTest, StateDumpListsTheRecordsAndHintsByName) {
+    layout({{"PileTable1", "Kd"}, {"PileTable2", "-4c Qs"}, {"PileDeck", "-Jh"}});
+    game->drawCard(1);
+    tap(card("Qs"));
+    game->searchHintMoves();
+    const nlohmann::json state = game->dumpState();
+    const nlohmann::json& records = state.at("moveList");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].at("type"), "MoveDeck");
+    EXPECT_EQ(records[0].at("nbCards"), 1);
+    EXPECT_EQ(records[0].at("nbVisibleCards"), 0);
+    EXPECT_EQ(records[1].at("type"), "MoveFromTo");
+    EXPECT_EQ(records[1].at("fromName"), "PileTable2");
+    EXPECT_EQ(records[1].at("toName"), "PileTable1");
+    EXPECT_EQ(records[1].at("nbCards"), 1);
+    EXPECT_EQ(records[1].at("nbVisibleCards"), 1);
+    EXPECT_EQ(records[1].at("needUnflip"), true);
+    EXPECT_EQ(records[1].at("score"), 5);
+    EXPECT_EQ(records[1].at("possibleNoMoreMove"), false);
+    const nlohmann::json& hints = state.at("hintMoveList");
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints[0].at("type"), "F");
+    EXPECT_EQ(hints[0].at("cardList"), nlohmann::json::array({card("Jh").stringId}));
+    EXPECT_EQ(hints[0].at("foundPile"), "PileTable1");
+    EXPECT_EQ(state.at("nbVisibleCardOnWaste"), 1);
+    EXPECT_EQ(state.at("emptySpaceBeforeReverseFoundationCheck"), 5);
 }
