@@ -2,6 +2,7 @@
 // starts with its dialogs hidden and gives fingers targets of a useful size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -13,8 +14,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRoot.h"
+#include "ui/LocalizationManager.h"
 
-using namespace engine;
+using engine::Engine;
+using engine::EngineOptions;
+using engine::InputEvent;
+using engine::SceneObject;
+namespace eui = engine::ui;
 
 namespace {
 
@@ -70,7 +76,7 @@ protected:
         engine.runFrame(1.0 / 60.0);
     }
     Engine engine{nullptr, EngineOptions{SOLITAIRE_ASSET_DIR, {}}};
-    ui::UiRoot interface{engine};
+    eui::UiRoot interface{engine};
 };
 
 }  // namespace
@@ -80,25 +86,25 @@ TEST_F(GameSceneTest, EveryNamedPathResolvesWithItsTextKey) {
     ASSERT_FALSE(entries.empty());
     for (const auto& e : entries) {
         SCOPED_TRACE("scene_paths.txt line " + std::to_string(e.line) + ": " + e.path);
-        SceneObject* object = ui::findElement(engine, e.path);
+        SceneObject* object = eui::findElement(engine, e.path);
         if (!object) object = engine.scene().find(e.path);
         ASSERT_NE(object, nullptr);
         if (e.key.empty()) continue;
-        const auto* text = object->getComponent<ui::Text>();
+        const auto* text = object->getComponent<eui::Text>();
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->key(), e.key);
     }
 }
 
 TEST_F(GameSceneTest, DialogsStartHiddenAndTheLandscapeBarShows) {
-    for (const char* name : dialogs) EXPECT_FALSE(ui::shown(engine, name)) << name;
-    EXPECT_TRUE(ui::shown(engine, "panelLandscape"));
-    EXPECT_TRUE(ui::shown(engine, "infoLandscape"));
-    EXPECT_FALSE(ui::shown(engine, "panelPortrait"));
-    EXPECT_FALSE(ui::shown(engine, "infoPortrait"));
+    for (const char* name : dialogs) EXPECT_FALSE(eui::shown(engine, name)) << name;
+    EXPECT_TRUE(eui::shown(engine, "panelLandscape"));
+    EXPECT_TRUE(eui::shown(engine, "infoLandscape"));
+    EXPECT_FALSE(eui::shown(engine, "panelPortrait"));
+    EXPECT_FALSE(eui::shown(engine, "infoPortrait"));
     // Undo and auto-complete share a slot; only undo shows at first.
-    EXPECT_TRUE(ui::shown(engine, "panelLandscape/UndoButton"));
-    EXPECT_FALSE(ui::shown(engine, "panelLandscape/AutoCompleteButton"));
+    EXPECT_TRUE(eui::shown(engine, "panelLandscape/UndoButton"));
+    EXPECT_FALSE(eui::shown(engine, "panelLandscape/AutoCompleteButton"));
 }
 
 TEST_F(GameSceneTest, EveryControlIsAtLeastAFingerWide) {
@@ -108,26 +114,45 @@ TEST_F(GameSceneTest, EveryControlIsAtLeastAFingerWide) {
         SceneObject* o = pending.back();
         pending.pop_back();
         for (const auto& child : o->children()) pending.push_back(child.get());
-        if (!o->getComponent<ui::Button>() && !o->getComponent<ui::Toggle>() && !o->getComponent<ui::Switch>()) continue;
+        if (!o->getComponent<eui::Button>() && !o->getComponent<eui::Toggle>() && !o->getComponent<eui::Switch>()) continue;
         ++controls;
-        const ui::Rect r = o->getComponent<ui::RectTransform>()->rect();
+        const eui::Rect r = o->getComponent<eui::RectTransform>()->rect();
         EXPECT_GE(std::min(r.width(), r.height()), 48.0f) << o->path();
     }
     EXPECT_GT(controls, 100);
 }
 
 TEST_F(GameSceneTest, BarsLieAlongTheEdgeOfTheirOrientation) {
-    const auto left = ui::screenRect(engine, "panelLandscape");
+    const auto left = eui::screenRect(engine, "panelLandscape");
     EXPECT_NEAR(left->x, 0.0f, 0.01f);
     EXPECT_NEAR(left->height, 720.0f, 0.01f);
     EXPECT_NEAR(left->width, 97.6f, 0.01f);
 
     resize(720, 1280);
-    const auto bottom = ui::screenRect(engine, "panelPortrait");
+    const auto bottom = eui::screenRect(engine, "panelPortrait");
     EXPECT_NEAR(bottom->y + bottom->height, 1280.0f, 0.01f);
     EXPECT_NEAR(bottom->width, 720.0f, 0.01f);
     // The right-handed info block ends 40 units from the right edge, above the bottom.
     resize(1280, 720);
-    const auto score = ui::screenRect(engine, "infoLandscape/ScoreText");
+    const auto score = eui::screenRect(engine, "infoLandscape/ScoreText");
     EXPECT_NEAR(score->x + score->width, 1240.0f, 0.01f);
+}
+
+TEST_F(GameSceneTest, EveryKeyTheSceneCarriesIsAnInterfaceTextAndFollowsTheLanguage) {
+    const auto required = ui::LocalizationManager::requiredKeys();
+    const auto keys = eui::textKeys(engine);
+    ASSERT_FALSE(keys.empty());
+    for (const auto& key : keys)
+        EXPECT_NE(std::find(required.begin(), required.end(), key), required.end()) << key;
+
+    ui::LocalizationManager texts(SOLITAIRE_ASSET_DIR, {"de_DE.UTF-8"});
+    ASSERT_TRUE(texts.setLanguage("de"));
+    eui::applyTexts(engine, [&texts](std::string_view key) { return texts.text(key); });
+    for (const char* path : {"panelLandscape/HintButton/Text", "infoPortrait/MoveText", "newGamePopup/Title/Text",
+                             "settingsPopupPortrait/Mask/ScrollView/Viewport/Content/Sounds/UnderText"}) {
+        const auto* text = eui::findElement<eui::Text>(engine, path);
+        EXPECT_EQ(text->text(), texts.text(text->key())) << path;
+    }
+    texts.setLanguage("en");
+    EXPECT_NE(eui::findElement<eui::Text>(engine, "newGamePopup/Title/Text")->text(), texts.text("NEW_GAME"));
 }

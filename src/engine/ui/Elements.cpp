@@ -11,10 +11,12 @@ namespace engine::ui {
 
 namespace {
 
-SceneObject* findNamed(SceneObject& node, std::string_view name) {
+// The first object, depth first, named `name` below which `rest` exists (an empty rest names the object).
+SceneObject* findNamedWith(SceneObject& node, std::string_view name, std::string_view rest) {
     for (const auto& child : node.children()) {
-        if (child->name() == name) return child.get();
-        if (SceneObject* found = findNamed(*child, name)) return found;
+        if (child->name() == name)
+            if (SceneObject* found = rest.empty() ? child.get() : child->find(rest)) return found;
+        if (SceneObject* found = findNamedWith(*child, name, rest)) return found;
     }
     return nullptr;
 }
@@ -52,12 +54,9 @@ SceneObject* findElement(Engine& engine, std::string_view path) {
         if (SceneObject* below = canvas->find(path)) return below;
     const std::size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    for (SceneObject* canvas : all) {
-        SceneObject* named = findNamed(*canvas, first);
-        if (!named) continue;
-        if (slash == std::string_view::npos) return named;
-        return named->find(path.substr(slash + 1));
-    }
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (SceneObject* canvas : all)
+        if (SceneObject* found = findNamedWith(*canvas, first, rest)) return found;
     return nullptr;
 }
 

@@ -22,7 +22,8 @@ std::vector<SceneObject*> canvases(Engine& engine);
 
 // An element by path: a full scene path ("Canvas/newGamePopup/NewGame"), a path below a canvas
 // ("newGamePopup/NewGame"), or a path whose first step names an element anywhere in the interface
-// ("ratePopupStars/Star5/Text"). Null when nothing matches.
+// ("ratePopupStars/Star5/Text"; the first such element, depth first, below which the rest exists).
+// Null when nothing matches.
 SceneObject* findElement(Engine& engine, std::string_view path);
 template <class T>
 T* findElement(Engine& engine, std::string_view path) {
