@@ -27,6 +27,7 @@ struct Where {
     const char* member = nullptr;
     std::int32_t index = -1;
 
+    static Where top(const char* name) { return Where{nullptr, name, -1}; }
     Where at(std::int32_t i) const { return Where{this, nullptr, i}; }
     Where dot(const char* name) const { return Where{this, name, -1}; }
     std::string text() const {
@@ -91,7 +92,7 @@ public:
         for (std::size_t i = 0; i < slots.size(); ++i) {
             if (slots[i] >= 0) {
                 const auto& member = schema::kGameDataMembers[i];
-                readField(data, member.field, graph_.slots(root)[static_cast<std::size_t>(slots[i])], Where{}.dot(member.name));
+                readField(data, member.field, graph_.slots(root)[static_cast<std::size_t>(slots[i])], Where::top(member.name));
             }
         }
         return data;
@@ -191,7 +192,7 @@ private:
     }
 
     SavedGameState gameState(const Value& value) const {
-        NodeId node = objectOf(value, schema::kGameState, Where{}.dot("gameState"));
+        NodeId node = objectOf(value, schema::kGameState, Where::top("gameState"));
         std::optional<Value> raw =
             memberValue(node, schema::kEnumValue, MemberType::ofPrimitive(nrbf::PrimitiveType::Int32));
         std::int32_t state = raw ? raw->asInt32() : 0;
