@@ -175,7 +175,8 @@ public:
     void checkNoMoreMoveAfterCardMoved();
 
     // ---- Rules: stock and waste (game/StockAndWaste.cpp; alterVegasWaste is with the scores) ----
-    void drawCard(int cardsToDraw);
+    // Draws `amount` cards (1 or 3, the game's cardsToDraw) onto the waste and records the draw.
+    void drawCard(int amount);
     void turnDeck();
     void checkAndUpdateNbVisibleCardOnWaste(const Pile* from, const Pile* to);
     void setCardsToDraw(int amount) { cardsToDraw = amount; }

@@ -66,6 +66,7 @@ void GameScript::searchHintMoves() {
 
 bool GameScript::FindHintMovesFor(Card& card, bool addToHintMove) {
     Pile* const from = card.getPile();
+    if (!from) return false;
     const bool fromWaste = from == wastePile;
     const bool fromTableau = isTableau(*this, from);
     const auto& fromCards = from->cards;
@@ -121,6 +122,7 @@ bool GameScript::FindHintMoveToFundationForCard(Card& card, bool addToHintMove) 
 bool GameScript::FindReverseFoundationHintMovesFor(Card& card, int profondeur, bool addHintMove) {
     const bool listing = addHintMove && profondeur == 0;
     Pile* const foundation = card.getPile();
+    if (!foundation || foundation->lastCard() != &card) return false;
     bool found = false;
     for (pileTable* target : tablePile) {
         const Card* top = target->lastCard();
