@@ -137,7 +137,7 @@ std::string usage() {
            "  --deal CODE           deals this 104-character game code\n"
            "  --draw 1|3            cards per draw\n"
            "  --scoring standard|vegas|cumulative\n"
-           "  --debug-deal NAME     a developer deal\n"
+           "  --debug-deal NAME     a developer deal: autocomplete, pileplacement, normalheight, maxheight\n"
            "  --headless            no window; needs --script or --screenshot\n"
            "  --script FILE         runs an automation script headless (one command per line)\n"
            "  --screenshot FILE     writes one frame of the start screen as PNG and exits\n"

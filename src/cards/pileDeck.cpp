@@ -10,7 +10,7 @@
 pileDeck::pileDeck(GameScript& game, engine::Vec3 position, std::string name) : Pile(game, position, std::move(name)) {
     // The stock's marker takes touches itself, so it carries a collider of its own.
     gameobject->addComponent<engine::BoxCollider>(engine::Vec3{12.8f, 7.2f, 0.1f});
-    turnDeck_ = gameobject->addComponent<TurnDeck>();
+    turnDeck_ = gameobject->addComponent<TurnDeck>(game);
 }
 
 void pileDeck::setTouchEnable(bool enable) { turnDeck_->touchable = enable; }

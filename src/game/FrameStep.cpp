@@ -11,10 +11,13 @@ void GameScript::frameStep() {
         if (currentPopup != Popup::none) hideCurrentPopup();
         else engine_.quit();
     }
-    // The win test joins here with the win sequence: once all four foundations are full, Won() runs.
-    if (gameState == GameState::playing) advanceClock(engine_.clock().deltaTime());
+    handleShortcutKeys();
     updateHintTouch();
     toast.step(engine_.clock().deltaTime(), engine_.clock().frameCount());
+    if (gameState == GameState::playing) {
+        advanceClock(engine_.clock().deltaTime());
+        if (checkIfGameWon()) Won();
+    }
     if (engine_.input().upThisFrame()) {
         hintCancelled = false;
         vegasWarningActivated = false;

@@ -68,6 +68,7 @@ nlohmann::json GameScript::dumpState() const {
         {"piles", std::move(piles)}, {"markers", std::move(markers)},
     };
     addRulesState(state);
+    addWinState(state);
     addDialogState(state);
     return state;
 }

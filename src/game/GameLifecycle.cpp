@@ -26,6 +26,7 @@ void GameScript::start() {
     initGame();
     connectNewGameButtons();
     setUpDialogs();
+    connectAutoCompleteButtons();
     frameCallback_ = engine_.addFrameCallback([this] { frameStep(); });
 }
 

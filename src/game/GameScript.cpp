@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "game/Move.h"
 #include "game/SceneLookup.h"
+#include "input/Table.h"
 #include "ui/AudioController.h"
 #include "ui/LocalizationManager.h"
 
@@ -39,6 +40,8 @@ void GameScript::findSceneObjects() {
         backgroundTable = table->createChild("BackgroundTable");
         backgroundTable->addComponent<engine::Sprite>(std::make_shared<engine::Material>(), engine::Vec2{1.0f, 1.0f});
     }
+    // A touch on the felt itself slides the portrait button bar.
+    if (!backgroundTable->getComponent<Table>()) backgroundTable->addComponent<Table>(*this);
     grayBackgroundForHint = findNamed(root, "GrayBackgroundForHint");
     panelLandscape = findNamed(root, "panelLandscape");
     panelPortrait = findNamed(root, "panelPortrait");

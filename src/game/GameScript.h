@@ -26,6 +26,7 @@
 #include "engine/Color.h"
 #include "engine/Ease.h"
 #include "engine/Vec3.h"
+#include "game/AutoCompleteSteps.h"
 #include "game/GameRandom.h"
 #include "game/GameState.h"
 #include "hints/HintMove.h"
@@ -196,6 +197,39 @@ public:
     void offerAutoComplete();
     void withdrawAutoComplete();
 
+    // ---- Winning, auto-complete and the developer deals (game/Win.cpp, game/WinStatistics.cpp, game/WinDump.cpp,
+    //      game/AutoComplete.cpp, game/DebugDeals.cpp) ----
+    // The win sequence, run by the frame step on the first frame the win test passes: time bonus, statistics with
+    // their new-best markers, the win dialog, the fly-away and the win sound.
+    void Won();
+    void WonAnimation();
+    // Sends every tableau card to its foundation in one animated sweep, scored as if played by hand. A sweep that
+    // sends nothing ends the run; the table is then given back to the player.
+    void autoComplete();
+    void WaitBeforePlayCardSlideSound(float seconds);
+    void WaitBeforeAutoCompleteScored(float seconds);
+    void WaitBeforeAutoCompletingDone(float seconds);
+    // A running auto-complete finished at once from its precomputed values, without dialog, animation or sound.
+    // The quit handler runs it before the game is saved.
+    void finishAutoCompleteBeforeQuit();
+    // Back in the foreground, a won game shows its win dialog again unless another dialog is open.
+    void showWinPopupOnResume();
+    void initGameDebugPilePlacement();
+    void initGameDebugNormalHeight();
+    void initGameDebugMaxHeight();
+    void initGameDebugAutoComplete();
+    // The developer deals by name: "autocomplete", "pileplacement", "normalheight", "maxheight".
+    static const std::vector<std::string>& debugDealNames();
+    // Gathers every card into the stock in deal order, then lays out the named developer deal in place of a deal.
+    // Throws std::invalid_argument for an unknown name.
+    void playDebugDeal(const std::string& name);
+    // autoCompleting, the values an auto-complete run will end on, and the twelve statistics.
+    void addWinState(nlohmann::json& state) const;
+
+    // ---- Desktop shortcuts (input/ShortcutKeys.cpp) ----
+    // Ctrl+Z, H and N act as the undo, hint and new-game buttons would, with the same guards. Once per frame.
+    void handleShortcutKeys();
+
     // ---- Rules: hint search (hints/HintSearch.cpp); listing mode appends to hintMoveList ----
     // The full search of hint mode: counters, tableau, waste, reverse-foundation moves, then the sort.
     void searchHintMoves();
@@ -343,6 +377,11 @@ public:
     bool isGameWon = false;
     int undoMoveCount = 0;
     bool autoCompleting = false;
+    // What an auto-complete run will have made of the clock, the moves and the two scores when its last card lands.
+    int afterAutocompleteTime = 0;
+    int afterAutocompleteMoves = 0;
+    int afterAutocompleteScore = 0;
+    int afterAutocompleteVegasScore = 0;
     bool hintCancelled = false;
     // Rules: further fields of move rules, undo, hints and winning go here.
     std::vector<HintMove> hintMoveList;
@@ -427,6 +466,9 @@ private:
     void addCardsToStockAndRebuildCode();
     void closeDialogsForNewDeal();
     void connectNewGameButtons();
+    void connectAutoCompleteButtons();
+    void prepareDebugDeal();
+    void sendDebugCard(int index, Pile& pile, bool faceUp);
     void disconnectButtons();
     void endDragsBeforeLayout();
     void fanWasteForDrawThree();
@@ -444,6 +486,7 @@ private:
     GameRandom random_;
     int frameCallback_ = 0;
     int enableCardsTimer_ = -1;
+    AutoCompleteSteps autoCompleteSteps_{engine_};
     // The interface buttons this controller listens to, so it can stop listening when it goes.
     std::vector<std::pair<engine::ui::Button*, int>> buttonLinks_;
     // A deal given before the scene start (--deal), dealt instead of the first shuffle.

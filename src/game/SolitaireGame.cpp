@@ -1,10 +1,21 @@
 #include "game/SolitaireGame.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "app/AutomationCommands.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+
+namespace {
+
+bool isDebugDeal(const std::string& name) {
+    const auto& names = GameScript::debugDealNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
 
 std::string SolitaireGame::applyOptions(const app::GameOptions& options) {
     if (!options.deal.empty()) {
@@ -15,7 +26,8 @@ std::string SolitaireGame::applyOptions(const app::GameOptions& options) {
     if (!options.scoring.empty() && options.scoring != "standard" && options.scoring != "vegas" &&
         options.scoring != "cumulative")
         return "--scoring needs standard, vegas or cumulative";
-    if (!options.debugDeal.empty()) return "--debug-deal: this build has no developer deals yet";
+    if (!options.debugDeal.empty() && !isDebugDeal(options.debugDeal))
+        return "--debug-deal needs autocomplete, pileplacement, normalheight or maxheight";
     options_ = options;
     return {};
 }
@@ -37,6 +49,14 @@ void SolitaireGame::start(engine::Engine& engine) {
     }
     if (!options_.deal.empty()) game_->dealGameCode(options_.deal);
     game_->start();
+    if (!options_.debugDeal.empty()) game_->playDebugDeal(options_.debugDeal);
+    // A quit in the middle of an auto-complete run records the win before anything is saved.
+    engine.onQuit([this] {
+        if (game_) game_->finishAutoCompleteBeforeQuit();
+    });
+    engine.onResume([this] {
+        if (game_) game_->showWinPopupOnResume();
+    });
 }
 
 void SolitaireGame::dump(nlohmann::json& out) const {
@@ -56,4 +76,10 @@ void SolitaireGame::addCommands(app::AutomationCommands& commands) {
     commands.add("replay", "replay", [this](app::ScriptArguments&) -> app::AutomationStep {
         return [this](app::AutomationContext&) { game_->resetGame(false); };
     });
+    commands.add("debugdeal", "debugdeal autocomplete|pileplacement|normalheight|maxheight",
+                 [this](app::ScriptArguments& a) -> app::AutomationStep {
+                     const std::string name = a.word("NAME");
+                     if (!isDebugDeal(name)) throw app::ScriptError("no developer deal \"" + name + "\"");
+                     return [this, name](app::AutomationContext&) { game_->playDebugDeal(name); };
+                 });
 }

@@ -15,7 +15,7 @@ public:
     void start(engine::Engine& engine) override;
     void dump(nlohmann::json& out) const override;
     // "hand left|right": the handedness setting, applied to the table at once;
-    // "newgame" and "replay": a new deal or the same deal again.
+    // "newgame" and "replay": a new deal or the same deal again; "debugdeal NAME": a developer deal.
     void addCommands(app::AutomationCommands& commands) override;
 
     GameScript* controller() const { return game_.get(); }

@@ -3,8 +3,20 @@
 
 #include "engine/TouchHandler.h"
 
+class GameScript;
+
 class TurnDeck : public engine::TouchHandler {
 public:
+    explicit TurnDeck(GameScript& game) : game_(game) {}
+
+    // Acts as the finger comes down: draws when the stock holds cards, else turns the waste over.
+    void touchBegan(const engine::Touch& touch) override;
+    // Lifted over the stock after a refused Vegas turn-over: the information dialog explains why.
+    void touchEnded(const engine::Touch& touch, bool overSameObject) override;
+
     // Switched by pileDeck::setTouchEnable; touches are ignored while false.
     bool touchable = false;
+
+private:
+    GameScript& game_;
 };

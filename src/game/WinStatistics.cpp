@@ -1,0 +1,43 @@
+#include "game/WinStatistics.h"
+
+#include "game/GameScript.h"
+
+namespace {
+
+constexpr int timeBonusNumerator = 700000;
+
+struct DrawModeStatistics {
+    int& gamesWon;
+    int& bestScore;
+    int& bestVegasScore;
+    int& bestMoves;
+    int& bestTime;
+};
+
+DrawModeStatistics statisticsOf(GameScript& g) {
+    if (g.cardsToDraw == 1) return {g.gamesWon1, g.bestScore1, g.bestVegasScore1, g.bestMoves1, g.bestTime1};
+    return {g.gamesWon3, g.bestScore3, g.bestVegasScore3, g.bestMoves3, g.bestTime3};
+}
+
+// Stores `value` when `better` says it beats `best`.
+bool storeIfBetter(int& best, int value, bool better) {
+    if (better) best = value;
+    return better;
+}
+
+}  // namespace
+
+int winTimeBonus(int seconds) { return seconds != 0 ? timeBonusNumerator / seconds : 0; }
+
+WinBests recordWinStatistics(GameScript& game) {
+    DrawModeStatistics stats = statisticsOf(game);
+    ++stats.gamesWon;
+    WinBests bests;
+    if (game.vegasScoring)
+        bests.score = storeIfBetter(stats.bestVegasScore, game.vegasScore, game.vegasScore > stats.bestVegasScore);
+    else
+        bests.score = storeIfBetter(stats.bestScore, game.score, game.score > stats.bestScore);
+    bests.moves = storeIfBetter(stats.bestMoves, game.move, stats.bestMoves == 0 || game.move < stats.bestMoves);
+    bests.time = storeIfBetter(stats.bestTime, game.actualTime, stats.bestTime == 0 || game.actualTime < stats.bestTime);
+    return bests;
+}

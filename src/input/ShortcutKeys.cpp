@@ -1,0 +1,28 @@
+// The desktop keys on top of the touch controls: each works as its button would, through the same operation.
+#include "engine/Engine.h"
+#include "game/GameScript.h"
+
+namespace {
+
+// A bar button that exists but is hidden cannot be pressed; a table without an interface has no bar to hide them.
+bool pressable(const engine::SceneObject* button) { return !button || button->activeInHierarchy(); }
+
+}  // namespace
+
+void GameScript::handleShortcutKeys() {
+    using engine::Key;
+    const bool undoKey = engine_.keyPressed(Key::Undo);
+    const bool hintKey = engine_.keyPressed(Key::Hint);
+    const bool newGameKey = engine_.keyPressed(Key::NewGame);
+    if (!undoKey && !hintKey && !newGameKey) return;
+    // A dialog covers the bar, and a finger on the table is in the middle of its own gesture.
+    if (currentPopup != Popup::none || engine_.input().isDown()) return;
+    // As a touch during hint mode, the key ends it and does nothing else.
+    if (hintModeOn) {
+        QuitHintMode();
+        return;
+    }
+    if (undoKey && pressable(undoButton)) UndoMove();
+    if (hintKey && pressable(hintButton)) EnterHintMode();
+    if (newGameKey && pressable(newGameButton)) showNewGame();
+}
