@@ -68,7 +68,7 @@ public:
     double probeTime() {
         bool answer = false;
         const double us = timeOf([&] { answer = game_->isMovePossible(); });
-        probeAnswers_ += answer ? 1 : 0;
+        lastAnswer_ = answer;
         return us;
     }
     double searchTime() {
@@ -80,15 +80,17 @@ public:
 
     void played() {
         Figures probe, search;
+        int foundMoves = 0;
         for (int i = 0; i < playedPositions; ++i) {
             if (i % 200 == 0) newDeal();
             randomAction();
             probe.add(probeTime());
+            foundMoves += lastAnswer_ ? 1 : 0;
             search.add(searchTime());
         }
         probe.print("probe, positions of random play");
         search.print("full search, positions of random play");
-        std::printf("  (%d of %d probes found a useful move)\n", probeAnswers_, playedPositions * repeats);
+        std::printf("  (a useful move in %d of %d positions)\n", foundMoves, playedPositions);
     }
 
     // Every combination of foundation heights, with the seven piles holding, each over a face-down card, the cards
@@ -341,7 +343,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<GameScript> game_;
     std::mt19937_64 rng_{7};
-    int probeAnswers_ = 0;
+    bool lastAnswer_ = false;
 };
 
 }  // namespace
