@@ -2,6 +2,7 @@
 // exists, so it may stop at the first success. The reverse-foundation look-ahead tries its moves on the real
 // piles and puts every card back before it returns.
 #include <algorithm>
+#include <optional>
 
 #include "cards/Card.h"
 #include "cards/Pile.h"
@@ -43,6 +44,36 @@ bool emptyingPileIsUseful(const GameScript& game) {
     return game.emptySpaceBeforeReverseFoundationCheck == 0 && game.kingSpaceBeforeReverseFoundationCheck != 4;
 }
 
+// A card the search considers moving: alone from the waste, with the cards above it from a tableau pile.
+struct Mover {
+    Card& card;
+    Pile& from;
+    bool fromWaste;
+    bool fromTableau;
+
+    bool single() const { return fromWaste || (fromTableau && from.lastCard() == &card); }
+    std::vector<Card*> cards() const { return fromWaste ? std::vector<Card*>{&card} : from.getToEnd(&card); }
+    // A king to an empty pile: from the waste, or with the cards above it when something lies below it.
+    std::optional<HintMove::HintType> typeToEmpty(const Pile& target) const {
+        if (&target == &from) return std::nullopt;
+        if (fromWaste) return HintMove::HintType::F;
+        if (fromTableau && from.firstCard() != &card) return HintMove::HintType::C;
+        return std::nullopt;
+    }
+};
+
+// The kind of moving the card onto a tableau card that takes it, or none when that gains nothing.
+std::optional<HintMove::HintType> typeOnto(GameScript& game, const Mover& mover) {
+    if (mover.fromWaste) return HintMove::HintType::F;
+    if (!mover.fromTableau) return std::nullopt;
+    Card* below = mover.from.getCardBefore(&mover.card);
+    if (!below) return HintMove::HintType::C;
+    if (!below->isVisible()) return HintMove::HintType::B;
+    // Between two face-up runs a move is useful only when the card it leaves on top can go to its foundation.
+    if (game.FindHintMoveToFundationForCard(*below, false)) return HintMove::HintType::D;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void GameScript::searchHintMoves() {
@@ -67,36 +98,17 @@ void GameScript::searchHintMoves() {
 bool GameScript::FindHintMovesFor(Card& card, bool addToHintMove) {
     Pile* const from = card.getPile();
     if (!from) return false;
-    const bool fromWaste = from == wastePile;
-    const bool fromTableau = isTableau(*this, from);
-    const auto& fromCards = from->cards;
-    const auto at = std::find(fromCards.begin(), fromCards.end(), &card);
-    const bool bottom = fromTableau && at == fromCards.begin();
-    const bool single = fromWaste || (fromTableau && at + 1 == fromCards.end());
-    auto moving = [&] { return fromWaste ? std::vector<Card*>{&card} : std::vector<Card*>(at, fromCards.end()); };
-
-    bool found = single && FindHintMoveToFundationForCard(card, addToHintMove);
+    const Mover mover{card, *from, from == wastePile, isTableau(*this, from)};
+    bool found = mover.single() && FindHintMoveToFundationForCard(card, addToHintMove);
     if (found && !addToHintMove) return true;
     for (pileTable* target : tablePile) {
         const Card* top = target->lastCard();
-        if (!top && isKing(card)) {
-            if (target == from || (fromTableau && bottom) || !(fromWaste || fromTableau)) continue;
-            const auto type = fromWaste ? HintMove::HintType::F : HintMove::HintType::C;
-            if (!addToHintMove) return true;
-            hintMoveList.emplace_back(moving(), target->position(), type, target);
-            found = true;
-            continue;
-        }
-        if (!top || !fitsOn(card, *top) || !top->isVisible() || target == from) continue;
-        HintMove::HintType type;
-        if (fromWaste) type = HintMove::HintType::F;
-        else if (!fromTableau) continue;
-        else if (bottom) type = HintMove::HintType::C;
-        else if (!(*(at - 1))->isVisible()) type = HintMove::HintType::B;
-        else if (FindHintMoveToFundationForCard(**(at - 1), false)) type = HintMove::HintType::D;
-        else continue;
+        std::optional<HintMove::HintType> type;
+        if (!top && isKing(card)) type = mover.typeToEmpty(*target);
+        else if (top && fitsOn(card, *top) && top->isVisible() && target != from) type = typeOnto(*this, mover);
+        if (!type) continue;
         if (!addToHintMove) return true;
-        hintMoveList.emplace_back(moving(), belowCard(*this, *top), type, target);
+        hintMoveList.emplace_back(mover.cards(), top ? belowCard(*this, *top) : target->position(), *type, target);
         found = true;
     }
     return found;
