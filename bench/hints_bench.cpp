@@ -137,11 +137,9 @@ public:
                 if ((t < 2) != (s < 2) && r == h[t] + 1) fits = true;
             (fits ? targets : rest).push_back(c.get());
         }
-        std::stable_sort(targets.begin(), targets.end(), [](const Card* a, const Card* b) { return a->rang > b->rang; });
-        for (int s = 0; s < 4; ++s)
-            for (int r = 1; r <= h[s]; ++r)
-                for (const auto& c : game_->cardList)
-                    if (static_cast<int>(c->suit) == s && static_cast<int>(c->rang) == r) place(*game_->suitPile[s], c.get(), true);
+        std::stable_sort(targets.begin(), targets.end(),
+                         [](const Card* a, const Card* b) { return a->rang > b->rang; });
+        fillFoundations(h);
         for (int p = 0; p < 7 && !emptyTableau; ++p) {
             if (p < static_cast<int>(targets.size())) {
                 if (!rest.empty()) {
@@ -235,6 +233,23 @@ private:
         return nullptr;
     }
 
+    // Each foundation from its ace up to the given rank.
+    void fillFoundations(const std::array<int, 4>& heights) {
+        for (int s = 0; s < 4; ++s)
+            for (int r = 1; r <= heights[s]; ++r)
+                place(*game_->suitPile[s], cardOf(s, r), true);
+    }
+
+    Card* cardOf(int suit, int rank) {
+        for (const auto& c : game_->cardList)
+            if (static_cast<int>(c->suit) == suit && static_cast<int>(c->rang) == rank) return c.get();
+        return nullptr;
+    }
+
+    Card* takeAny(std::vector<Card*>& pool) {
+        return take(pool, [](const Card&) { return true; });
+    }
+
     void place(Pile& pile, Card* c, bool faceUp) {
         if (c->isVisible() != faceUp) c->flipWithoutAnimation();
         pile.addCard(c);
@@ -250,15 +265,12 @@ private:
         }
         std::mt19937_64 poolRng(g.pool);
         std::shuffle(pool.begin(), pool.end(), poolRng);
-        for (int s = 0; s < 4; ++s)
-            for (int r = 1; r <= g.heights[s]; ++r)
-                for (const auto& c : game_->cardList)
-                    if (static_cast<int>(c->suit) == s && static_cast<int>(c->rang) == r) place(*game_->suitPile[s], c.get(), true);
+        fillFoundations(g.heights);
         for (int p = 0; p < 7; ++p) {
             std::mt19937_64 rng(g.piles[p]);
             Pile& pile = *game_->tablePile[p];
             const int hidden = static_cast<int>(rng() % 3);
-            for (int i = 0; i < hidden && !pool.empty(); ++i) place(pile, take(pool, [](const Card&) { return true; }), false);
+            for (int i = 0; i < hidden && !pool.empty(); ++i) place(pile, takeAny(pool), false);
             // The run is chosen from its top down: mostly a card a foundation top fits on, then the cards under it.
             const int runLength = 1 + static_cast<int>(rng() % 4);
             const bool fitting = rng() % 5 != 0;
@@ -269,7 +281,7 @@ private:
             };
             std::vector<Card*> run;
             Card* top = fitting ? take(pool, fitsAFoundation) : nullptr;
-            if (!top) top = take(pool, [](const Card&) { return true; });
+            if (!top) top = takeAny(pool);
             if (!top) break;
             run.push_back(top);
             for (int i = 1; i < runLength; ++i) {
@@ -282,7 +294,7 @@ private:
             }
             for (auto it = run.rbegin(); it != run.rend(); ++it) place(pile, *it, true);
         }
-        if (g.wasteCard && !pool.empty()) place(*game_->wastePile, take(pool, [](const Card&) { return true; }), true);
+        if (g.wasteCard && !pool.empty()) place(*game_->wastePile, takeAny(pool), true);
         for (Card* c : pool) place(*game_->deckPile, c, false);
     }
 

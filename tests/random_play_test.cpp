@@ -62,7 +62,8 @@ private:
     void stock() {
         squared(*game_.deckPile, false);
         for (const Card* c : game_.deckPile->cards)
-            if (!near(c->destinationPosition.x, game_.deckPile->position().x)) fail(*game_.deckPile, codeOf(*c) + " aside");
+            if (!near(c->destinationPosition.x, game_.deckPile->position().x))
+                fail(*game_.deckPile, codeOf(*c) + " aside");
     }
 
     void waste() {
@@ -86,7 +87,8 @@ private:
         squared(pile, true);
         for (int i = 0; i < pile.count(); ++i) {
             const Card* c = pile.cards[i];
-            if (static_cast<int>(c->suit) != suit || static_cast<int>(c->rang) != i + 1) fail(pile, codeOf(*c) + " misplaced");
+            if (static_cast<int>(c->suit) != suit || static_cast<int>(c->rang) != i + 1)
+                fail(pile, codeOf(*c) + " misplaced");
             if (!near(c->destinationPosition.x, pile.position().x)) fail(pile, codeOf(*c) + " aside");
         }
     }

@@ -37,7 +37,8 @@ inline std::string codeOf(const Card& card) {
 // The cards of a pile as codes, face-down ones with a leading "-".
 inline std::string codesOf(const Pile& pile) {
     std::string out;
-    for (const Card* card : pile.cards) out += (out.empty() ? "" : " ") + std::string(card->isVisible() ? "" : "-") + codeOf(*card);
+    for (const Card* card : pile.cards)
+        out += (out.empty() ? "" : " ") + std::string(card->isVisible() ? "" : "-") + codeOf(*card);
     return out;
 }
 

@@ -51,7 +51,8 @@ TEST_F(UndoTest, RunThatUncoveredACardComesBackOntoItFaceDown) {
     // The run travels lifted in front of the table and settles in its old slots.
     EXPECT_LT(card("8h").gameobject->position().z, card("8h").destinationPosition.z - 0.5f);
     settle();
-    for (const char* code : {"8h", "7s", "6d"}) expectNear(card(code).gameobject->position(), card(code).destinationPosition);
+    for (const char* code : {"8h", "7s", "6d"})
+        expectNear(card(code).gameobject->position(), card(code).destinationPosition);
     EXPECT_FLOAT_EQ(card("9c").gameobject->localEulerAngles().y, 0.0f) << "turned face down again";
 }
 

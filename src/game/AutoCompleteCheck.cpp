@@ -2,6 +2,7 @@
 // foundations. The check only swaps the undo and auto-complete buttons and asks the question; the run itself and
 // the question dialog belong to the win side.
 #include <algorithm>
+#include <array>
 
 #include "cards/pileDeck.h"
 #include "cards/pileSuit.h"
@@ -15,19 +16,19 @@ void show(engine::SceneObject* object, bool visible) {
     if (object) object->setActive(visible);
 }
 
+bool foundationsFull(const std::array<pileSuit*, 4>& suitPile) {
+    return std::all_of(suitPile.begin(), suitPile.end(), [](const pileSuit* p) { return p->count() == 13; });
+}
+
 }  // namespace
 
-bool GameScript::checkIfGameWon() const {
-    const bool full = std::all_of(suitPile.begin(), suitPile.end(), [](const pileSuit* p) { return p->count() == 13; });
-    return full && !autoCompleting;
-}
+bool GameScript::checkIfGameWon() const { return foundationsFull(suitPile) && !autoCompleting; }
 
 bool GameScript::isAutoCompleteButtonShown() const { return autocompleteButton && autocompleteButton->activeSelf(); }
 
 void GameScript::checkForAutoComplete() {
-    const bool allFull = std::all_of(suitPile.begin(), suitPile.end(), [](const pileSuit* p) { return p->count() == 13; });
-    const bool blocked = nbHiddenCards != 0 || wastePile->count() > 0 || deckPile->count() > 0 || allFull ||
-                         gameState == GameState::gamewon;
+    const bool blocked = nbHiddenCards != 0 || wastePile->count() > 0 || deckPile->count() > 0 ||
+                         foundationsFull(suitPile) || gameState == GameState::gamewon;
     if (blocked) {
         withdrawAutoComplete();
         return;
