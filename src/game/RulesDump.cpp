@@ -71,5 +71,4 @@ void GameScript::addRulesState(nlohmann::json& state) const {
     state["redrawAllowed"] = redrawAllowed;
     state["undo"] = undo;
     state["undoMoveCount"] = undoMoveCount;
-    state["autoCompleteButtonShown"] = isAutoCompleteButtonShown();
 }
