@@ -366,7 +366,9 @@ TEST_F(WinTest, TheAutoCompleteDealRunsDownFromKingsInAlternatingColours) {
         ASSERT_EQ(cards.size(), 13u);
         for (int i = 0; i < 13; ++i) {
             EXPECT_EQ(static_cast<int>(cards[i]->rang), 13 - i);
-            if (i > 0) EXPECT_NE(cards[i]->isRed(), cards[i - 1]->isRed());
+            if (i > 0) {
+                EXPECT_NE(cards[i]->isRed(), cards[i - 1]->isRed());
+            }
         }
     }
     EXPECT_EQ(game->score, 125);

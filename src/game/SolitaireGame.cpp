@@ -7,6 +7,7 @@
 #include "app/AutomationCommands.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "input/TouchCommands.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void SolitaireGame::dump(nlohmann::json& out) const {
 }
 
 void SolitaireGame::addCommands(app::AutomationCommands& commands) {
+    addTouchCommands(commands);
     commands.add("hand", "hand left|right", [this](app::ScriptArguments& a) -> app::AutomationStep {
         const std::string hand = a.word("HAND");
         if (hand != "left" && hand != "right") throw app::ScriptError("hand takes left or right, not \"" + hand + "\"");

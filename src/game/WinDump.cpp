@@ -1,9 +1,10 @@
-// The win side's part of the automation state dump: the auto-complete run and the statistics by field name.
+// The win side's part of the automation state dump: the auto-complete offer and run, and the statistics by name.
 #include <nlohmann/json.hpp>
 
 #include "game/GameScript.h"
 
 void GameScript::addWinState(nlohmann::json& state) const {
+    state["autoCompleteButtonShown"] = isAutoCompleteButtonShown();
     state["autoCompleting"] = autoCompleting;
     state["afterAutocompleteTime"] = afterAutocompleteTime;
     state["afterAutocompleteMoves"] = afterAutocompleteMoves;

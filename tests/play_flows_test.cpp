@@ -1,0 +1,216 @@
+// Whole flows of play through the solitaire program: scripts of tests/data/flows drive the finger, the keys and
+// the dialogs on a fixed deal (or a developer deal), and the state dumps they write are checked.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "game/SolitaireGame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path flows = fs::path(SOLITAIRE_TEST_DATA_DIR) / "flows";
+
+// The fixed deal: its face-up cards are pile 1 Ah (1_1), pile 2 3c (3_3), pile 3 7s (2_7), pile 4 8d (0_8),
+// pile 5 8h (1_8), pile 6 9c (3_9), pile 7 9s (2_9); the stock gives 5d (0_5), then Qs (2_12).
+std::string fixedDeal() {
+    // Game-code positions of the face-up cards and the first two stock cards, with their numbers.
+    const std::vector<std::pair<int, int>> placed{{51, 14}, {49, 42}, {46, 33}, {42, 8},
+                                                  {37, 21}, {31, 48}, {24, 35}, {23, 5}, {22, 38}};
+    std::vector<int> code(52, 0);
+    std::vector<bool> used(53, false);
+    for (const auto& [at, number] : placed) {
+        code[at] = number;
+        used[number] = true;
+    }
+    int next = 1;
+    for (int& slot : code) {
+        if (slot) continue;
+        while (used[next]) ++next;
+        slot = next++;
+    }
+    std::string text;
+    for (const int number : code) text += (number < 10 ? "0" : "") + std::to_string(number);
+    return text;
+}
+
+// One expectation on one of a flow's dumps: what is read from it, and the value it must have.
+struct Check {
+    std::string dump;
+    std::string what;
+    std::function<json(const json&)> read;
+    json expected;
+};
+
+Check value(std::string dump, const std::string& pointer, json expected) {
+    return {std::move(dump), pointer, [pointer](const json& d) { return d.at(json::json_pointer(pointer)); },
+            std::move(expected)};
+}
+
+Check count(std::string dump, const std::string& pointer, std::size_t n) {
+    return {std::move(dump), pointer + " count",
+            [pointer](const json& d) { return json(d.at(json::json_pointer(pointer)).size()); }, n};
+}
+
+// A pile's cards by object name, bottom first, face-down ones marked "-".
+Check pile(std::string dump, const std::string& name, std::string cards) {
+    return {std::move(dump), name,
+            [name](const json& d) {
+                std::string out;
+                for (const json& c : d.at("piles").at(name))
+                    out += (out.empty() ? "" : " ") + c.at("name").get<std::string>() + (c.at("faceUp").get<bool>() ? "" : "-");
+                return json(out);
+            },
+            std::move(cards)};
+}
+
+// Every card of a pile stands at its resting place.
+Check atRest(std::string dump, const std::string& name) {
+    return {std::move(dump), name + " at rest",
+            [name](const json& d) {
+                for (const json& c : d.at("piles").at(name))
+                    for (int i = 0; i < 3; ++i)
+                        if (std::abs(c.at("pos")[i].get<double>() - c.at("dest")[i].get<double>()) > 1e-4) return json(false);
+                return json(true);
+            },
+            true};
+}
+
+// An interface element by its path below the canvas: its text, whether it is shown, or its top edge in pixels.
+Check element(std::string dump, const std::string& path, const std::string& field, json expected) {
+    return {std::move(dump), path + " " + field,
+            [path, field](const json& d) {
+                for (const json& e : d.at("interface"))
+                    if (e.at("path") == "Canvas/" + path) return field == "top" ? e.at("rect")[1] : e.at(field);
+                return json("no element " + path);
+            },
+            std::move(expected)};
+}
+
+struct Flow {
+    std::string script;
+    std::string options;
+    std::vector<Check> checks;
+};
+
+class PlayFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("solitaire-play-flows-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs a flow's script headless in a folder of its own; returns the exit status.
+    int play(const Flow& flow, fs::path& folder) {
+        folder = dir / flow.script;
+        fs::create_directories(folder);
+        fs::copy_file(flows / (flow.script + ".txt"), folder / "script.txt");
+        const std::string command = "cd '" + folder.string() + "' && '" SOLITAIRE_BINARY "' --headless --seed 1 --data-dir data --script script.txt " +
+                                    flow.options + " > out.txt 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path dir;
+};
+
+std::string readFile(const fs::path& file) {
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+TEST_F(PlayFlowTest, ScriptedFlowsOnTheTable) {
+    const std::string deal = "--deal " + fixedDeal();
+    const std::string portrait = deal + " --size 720x1280";
+    const Flow cases[] = {
+        {"tap", deal,
+         {pile("out", "PileHeart", "1_1"), pile("out", "PileTable1", ""), value("out", "/score", 10),
+          value("out", "/move", 1), value("out", "/moveList/0/toName", "PileHeart")}},
+        {"drag_onto_pile", deal,
+         {pile("out", "PileTable5", "3_6- 3_5- 3_4- 3_2- 1_8 2_7"), pile("out", "PileTable3", "3_12- 3_11"),
+          value("out", "/score", 5), value("out", "/moveList/0/fromName", "PileTable3"), atRest("out", "PileTable5")}},
+        {"drop_between_piles", deal,
+         {pile("near7", "PileTable7", "2_6- 2_5- 2_4- 2_3- 2_2- 2_1- 2_9 0_8"),
+          pile("near6", "PileTable6", "3_1- 2_13- 2_11- 2_10- 2_8- 3_9 0_8"), count("near6", "/moveList", 1)}},
+        {"drop_on_nothing", deal,
+         {pile("out", "PileTable4", "3_10- 3_8- 3_7- 0_8"), count("out", "/moveList", 0), value("out", "/move", 0),
+          atRest("out", "PileTable4")}},
+        {"drop_back_on_waste", deal,
+         {pile("out", "PileWaste", "0_5 2_12"), count("out", "/moveList", 2), atRest("out", "PileWaste")}},
+        {"portrait_tap", portrait,
+         {pile("held", "PileTable2", "3_13-"), pile("out", "PileHeart", "1_1"), pile("out", "PileTable2", "3_13- 3_3"),
+          count("out", "/moveList", 1), atRest("out", "PileTable2")}},
+        {"vegas_warning", deal + " --scoring vegas",
+         {value("lifted_away", "/currentPopup", "none"), count("lifted_away", "/piles/PileWaste", 24),
+          value("out", "/currentPopup", "information"), element("out", "informationPopup", "shown", true),
+          count("out", "/piles/PileWaste", 24), value("out", "/vegasScore", -52),
+          value("out", "/vegasWarningActivated", false)}},
+        {"felt_slides_bar", portrait,
+         {element("before", "panelPortrait", "top", 1168.0), element("hidden", "panelPortrait", "top", 1284.0),
+          element("shown", "panelPortrait", "top", 1168.0), count("shown", "/moveList", 0)}},
+        {"shortcuts", deal,
+         {pile("undone", "PileTable1", "1_1"), value("undone", "/move", 2), value("dialog", "/currentPopup", "newgame"),
+          value("dialog", "/move", 2), value("hint", "/currentPopup", "none"), value("hint", "/hintModeOn", true)}},
+        {"autocomplete_to_win", "--debug-deal autocomplete",
+         {value("asked", "/currentPopup", "autocomplete"), value("asked", "/autoCompleteButtonShown", true),
+          value("asked", "/score", 125), value("running", "/autoCompleting", true), value("running", "/score", 635),
+          value("out", "/autoCompleting", false), value("out", "/gameState", "gamewon"),
+          value("out", "/currentPopup", "win"), value("out", "/score", 7645), value("out", "/move", 203),
+          element("out", "winPopup/Score/Value", "text", "7645"), element("out", "winPopup/Time/Value", "text", "01:40"),
+          element("out", "winPopup/Moves/Value", "text", "203"), element("out", "winPopup/Score/NewBest", "shown", true),
+          value("out", "/statistics/gamesWon1", 1), value("out", "/statistics/bestScore1", 7645),
+          count("out", "/piles/PileClub", 13)}},
+    };
+    for (const Flow& flow : cases) {
+        SCOPED_TRACE(flow.script);
+        fs::path folder;
+        ASSERT_EQ(play(flow, folder), 0) << readFile(folder / "out.txt");
+        for (const Check& check : flow.checks) {
+            SCOPED_TRACE(check.dump + ": " + check.what);
+            const json dump = json::parse(std::ifstream(folder / (check.dump + ".json")));
+            EXPECT_EQ(check.read(dump), check.expected);
+        }
+    }
+}
+
+// Inside one process, so the game is still there to be asked once the run has ended by quitting.
+TEST_F(PlayFlowTest, QuittingDuringAutoCompleteRecordsTheWin) {
+    const SolitaireGame* host = nullptr;
+    app::Application application;
+    application.setGameFactory([&host] {
+        auto game = std::make_unique<SolitaireGame>();
+        host = game.get();
+        return game;
+    });
+    const int status = application.run({"--headless", "--seed", "1", "--data-dir", (dir / "data").string(),
+                                        "--debug-deal", "autocomplete", "--script",
+                                        (flows / "quit_during_autocomplete.txt").string()});
+    ASSERT_EQ(status, 0);
+    const GameScript& game = *host->controller();
+    EXPECT_EQ(game.gameState, GameState::gamewon);
+    EXPECT_FALSE(game.autoCompleting);
+    // The clock stood at 100 s; the last card of the sweep starts 3.06 s in, so the win is booked at 103 s.
+    EXPECT_EQ(game.actualTime, 103);
+    EXPECT_EQ(game.move, 151 + 52);
+    EXPECT_EQ(game.score, 125 + 520 + 700000 / 103);
+    EXPECT_EQ(game.gamesWon1, 1);
+    EXPECT_EQ(game.bestMoves1, 203);
+    EXPECT_EQ(game.bestTime1, 103);
+    EXPECT_EQ(game.currentPopup, GameScript::Popup::none) << "no dialog, no animation";
+}
