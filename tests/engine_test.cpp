@@ -1,6 +1,9 @@
 // How the engine's clocks, timed steps, tweens, scene tree, rays, touches and preferences behave.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -382,13 +385,25 @@ TEST_F(PreferenceStoreTest, FailedWriteKeepsTheOldFile) {
     PreferenceStore store(file());
     store.setInt("a", 1);
     ASSERT_TRUE(store.flush());
-    // A directory where the temporary file must go makes the write fail before the rename.
-    std::filesystem::create_directory(file() + ".tmp");
-    store.setInt("a", 2);
+    // A file-size limit below the new content behaves like a full disk: the write fails half-way.
+    for (int i = 0; i < 200; ++i) store.setString("key" + std::to_string(i), std::string(40, 'x'));
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved;
+    tight.rlim_cur = 512;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(store.flush());
+    const bool flushed = store.flush();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(flushed);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Preferences not saved"), std::string::npos);
-    EXPECT_EQ(PreferenceStore(file()).getInt("a"), 1);
+    PreferenceStore reloaded(file());
+    EXPECT_EQ(reloaded.getInt("a"), 1);
+    EXPECT_FALSE(reloaded.hasKey("key0"));
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename(), "preferences.json");
 }
 
 TEST_F(PreferenceStoreTest, BrokenFileStartsEmpty) {

@@ -1,57 +1,17 @@
 #include "engine/PreferenceStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 
 namespace engine {
 
 namespace {
 constexpr std::uintmax_t maxStoreBytes = 4u << 20;
-
-std::string errnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
 }  // namespace
-
-std::string writeFileAtomically(const std::string& path, const std::string& bytes) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path target(path);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return errnoText("cannot create " + temp);
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const std::string reason = errnoText("cannot write " + temp);
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return reason;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const std::string reason = errnoText("cannot flush " + temp);
-        ::unlink(temp.c_str());
-        return reason;
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const std::string reason = errnoText("cannot replace " + path);
-        ::unlink(temp.c_str());
-        return reason;
-    }
-    return {};
-}
 
 PreferenceStore::PreferenceStore(std::string file) : file_(std::move(file)) {
     std::error_code ec;

@@ -32,8 +32,4 @@ private:
     bool dirty_ = false;
 };
 
-// Writes `bytes` to `path` via a temporary file in the same folder, flushed to disk, then renamed over it.
-// Returns an empty string on success, else the reason.
-std::string writeFileAtomically(const std::string& path, const std::string& bytes);
-
 }  // namespace engine
