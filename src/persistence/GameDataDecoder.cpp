@@ -348,21 +348,38 @@ private:
             throw DecodeError(where.text() + " holds " + describe(value) + ", not an undo record");
         }
         NodeId node = value.index();
-        if (isGameClass(node, schema::moveDeckClass().name)) {
-            moveRecord(node, schema::moveDeckClass(), moves, where);
-        } else if (isGameClass(node, schema::moveTurnDeckClass().name)) {
-            moveRecord(node, schema::moveTurnDeckClass(), moves, where);
-        } else if (isGameClass(node, schema::moveFromToClass().name)) {
-            moveRecord(node, schema::moveFromToClass(), moves, where);
-        } else if (isGameClass(node, schema::moveTurnCardClass().name)) {
-            moveRecord(node, schema::moveTurnCardClass(), moves, where);
-        } else {
-            throw DecodeError(where.text() + " is an undo record of unknown class " + describe(value));
+        switch (moveKind(node)) {
+        case 0: moveRecord(node, schema::moveDeckClass(), moves, where); break;
+        case 1: moveRecord(node, schema::moveTurnDeckClass(), moves, where); break;
+        case 2: moveRecord(node, schema::moveFromToClass(), moves, where); break;
+        case 3: moveRecord(node, schema::moveTurnCardClass(), moves, where); break;
+        default: throw DecodeError(where.text() + " is an undo record of unknown class " + describe(value));
         }
     }
 
+    // Which undo record class (in the order of SavedMove) a node is, or -1; found once per class.
+    int moveKind(NodeId node) const {
+        nrbf::LayoutId layout = graph_.classNode(node).layout;
+        if (moveKindCache_.size() <= layout) {
+            moveKindCache_.resize(graph_.layoutCount(), kUnknownKind);
+        }
+        int& kind = moveKindCache_[layout];
+        if (kind == kUnknownKind) {
+            const char* names[] = {schema::moveDeckClass().name, schema::moveTurnDeckClass().name,
+                                   schema::moveFromToClass().name, schema::moveTurnCardClass().name};
+            kind = -1;
+            for (int i = 0; i < 4 && kind < 0; ++i) {
+                kind = isGameClass(node, names[i]) ? i : -1;
+            }
+        }
+        return kind;
+    }
+
     const Graph& graph_;
+    static constexpr int kUnknownKind = -2;
+
     mutable std::vector<std::vector<int>> slotCache_;
+    mutable std::vector<int> moveKindCache_;
 };
 
 }  // namespace

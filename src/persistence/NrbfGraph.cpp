@@ -30,7 +30,9 @@ LayoutId Graph::addLayout(ClassLayout layout) {
 NodeId Graph::addNode(bool isClass, std::uint32_t detail, std::size_t slotCount, Value initial) {
     nodes_.push_back(NodeEntry{isClass, detail, static_cast<std::uint32_t>(slots_.size()),
                                static_cast<std::uint32_t>(slotCount)});
-    slots_.resize(slots_.size() + slotCount, initial);
+    for (std::size_t i = 0; i < slotCount; ++i) {
+        slots_.push_back(initial);  // cheaper than resize for the few slots of most nodes
+    }
     return static_cast<NodeId>(nodes_.size() - 1);
 }
 
