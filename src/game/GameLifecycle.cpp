@@ -15,18 +15,25 @@ void GameScript::start() {
     startUpMetrics();
     engine_.setTargetFrameRate(60);
     generatePiles();
-    // A saved game, once the saved-game file exists, is resumed here instead of a new deal.
-    generateCards();
-    if (firstDeal_.empty()) shuffleCards();
-    else arrangeCardListWithGameCode(firstDeal_);
-    addCardsToStockAndRebuildCode();
-    applyArrangementForScreen();
-    setBackgroundMaterial();
-    setCardsAndPileDeckEnable(true);
-    initGame();
+    // A deal given on the command line replaces the saved game; the saved settings and statistics still count.
+    if (firstDeal_.empty()) gameDataLoaded = LoadGameData();
+    else takeSavedSettings();
+    if (gameDataLoaded) {
+        showResumedGame();
+    } else {
+        generateCards();
+        if (firstDeal_.empty()) shuffleCards();
+        else arrangeCardListWithGameCode(firstDeal_);
+        addCardsToStockAndRebuildCode();
+        applyArrangementForScreen();
+        setBackgroundMaterial();
+        setCardsAndPileDeckEnable(true);
+        initGame();
+    }
     connectNewGameButtons();
     setUpDialogs();
     connectAutoCompleteButtons();
+    if (gameDataLoaded) showResumedWinPopup();
     frameCallback_ = engine_.addFrameCallback([this] { frameStep(); });
 }
 

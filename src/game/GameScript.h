@@ -97,6 +97,24 @@ public:
     void hideCurrentPopup();
     void newGameFromNoMoreMove() { resetGame(true); }
 
+    // ---- Saved game and leaving the application (game/SaveGameData.cpp, game/LoadGameData.cpp,
+    //      game/PauseAndQuit.cpp) ----
+    // Writes the whole game to gameDataPath(), replacing the old file only once the new one is complete; a failure
+    // is logged and the game goes on.
+    void SaveGameData();
+    // Restores the saved game onto the empty piles; true when the game was restored. Settings and statistics are
+    // taken even from a file whose game cannot be restored; an unreadable file is logged.
+    bool LoadGameData();
+    // "gameData.dat" in the engine's data folder.
+    std::string gameDataPath() const;
+    // The application goes to the background or quits: a running auto-complete is recorded as the win it will be,
+    // then the game is saved and the preference store flushed.
+    void saveOnLeaving();
+    // Back in the foreground: the interface texts if they are still missing, a won game's dialog.
+    void onApplicationResume();
+    // Applies the interface texts in the player's language, once per run; retried while no text manager exists.
+    void SetLocalizationAndMenuApparences();
+
     // ---- Frame step (game/FrameStep.cpp) ----
     void frameStep();
 
@@ -351,6 +369,8 @@ public:
     int backSet = 1;
     int backgroundSet = 6;
     bool needFirstInit = true;
+    // The stored video advertisement countdown, read at the scene start.
+    int videoAdsDecount = 0;
     Popup currentPopup = Popup::none;
     // Statistics per draw mode; a deal counts one game played.
     int gamesWon1 = 0, gamesPlayed1 = 0, bestScore1 = 0, bestVegasScore1 = 0, bestMoves1 = 0, bestTime1 = 0;
@@ -455,6 +475,7 @@ public:
     std::string timeText;
     // Owned by the application; may be null.
     ui::LocalizationManager* localization = nullptr;
+    bool localizationDone = false;
 
     // Materials shared by design: one back for all 52 cards, one empty-pile image for the plain piles.
     std::shared_ptr<engine::Material> cardBackMaterial;
@@ -471,6 +492,10 @@ private:
     void sendDebugCard(int index, Pile& pile, bool faceUp);
     void disconnectButtons();
     void endDragsBeforeLayout();
+    // The settings and statistics of the saved game alone, for a run that deals a given game instead.
+    void takeSavedSettings();
+    void showResumedGame();
+    void showResumedWinPopup();
     void fanWasteForDrawThree();
     void updateTopSpaceLandscape();
     void arrangeInterface(bool inLandscape);

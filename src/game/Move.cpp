@@ -10,6 +10,13 @@ Move::Move(GameScript& game) : game_(game) {
     noMoreMove = game_.noMoreMove;
 }
 
+Move::Move(GameScript& game, const persistence::SavedMoveBase& saved)
+    : score(saved.score),
+      vegasScore(saved.vegasScore),
+      possibleNoMoreMove(saved.possibleNoMoreMove),
+      noMoreMove(saved.noMoreMove),
+      game_(game) {}
+
 void Move::UndoMove() {
     game_.alterMove(1);
     game_.possibleNoMoreMove = possibleNoMoreMove;

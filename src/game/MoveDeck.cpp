@@ -11,6 +11,13 @@ MoveDeck::MoveDeck(GameScript& game, int pnbCards, int pnbVisibleCards)
     game_.CardTurnSound();
 }
 
+MoveDeck::MoveDeck(GameScript& game, const persistence::SavedMoveDeck& saved)
+    : Move(game, saved), nbCards(saved.nbCards), nbVisibleCards(saved.nbVisibleCards) {}
+
+persistence::SavedMove MoveDeck::toSaved() const {
+    return persistence::SavedMoveDeck{savedBase(), nbCards, nbVisibleCards};
+}
+
 void MoveDeck::UndoMove() {
     game_.nbVisibleCardOnWaste = nbVisibleCards;
     // A draw from an empty stock recorded no card, so exactly the drawn cards go back, top card first.

@@ -32,6 +32,18 @@ MoveFromTo::MoveFromTo(GameScript& game, Pile& from, Pile& to, int pnbCards)
     game_.checkNoMoreMoveAfterCardMoved();
 }
 
+MoveFromTo::MoveFromTo(GameScript& game, const persistence::SavedMoveFromTo& saved)
+    : Move(game, saved),
+      fromName(saved.fromName),
+      toName(saved.toName),
+      nbCards(saved.nbCards),
+      nbVisibleCards(saved.nbVisibleCards),
+      needUnflip(saved.needUnflip) {}
+
+persistence::SavedMove MoveFromTo::toSaved() const {
+    return persistence::SavedMoveFromTo{savedBase(), fromName, toName, nbCards, nbVisibleCards, needUnflip};
+}
+
 void MoveFromTo::applyScore(const Pile& from, const Pile& to) {
     const bool toFoundation = isFoundation(game_, to);
     if (&from == game_.wastePile) game_.checkForAutoComplete();

@@ -13,10 +13,13 @@ public:
     // the sounds, the score, turning up the card the move uncovered, and the no-more-moves check.
     MoveFromTo(GameScript& game, Pile& from, Pile& to, int nbCards);
     MoveFromTo(GameScript& game, Restored restored) : Move(game, restored) {}
+    // A record of a saved game, as it was made.
+    MoveFromTo(GameScript& game, const persistence::SavedMoveFromTo& saved);
 
     // Turns the uncovered card down again, brings the cards back to their old places and takes back the points.
     void UndoMove() override;
     const char* typeName() const override { return "MoveFromTo"; }
+    persistence::SavedMove toSaved() const override;
 
     std::string fromName;
     std::string toName;

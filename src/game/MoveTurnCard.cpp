@@ -12,6 +12,13 @@ MoveTurnCard::MoveTurnCard(GameScript& game, const Card& card) : Move(game), car
     game_.CardTurnSound();
 }
 
+MoveTurnCard::MoveTurnCard(GameScript& game, const persistence::SavedMoveTurnCard& saved)
+    : Move(game, saved), cardName(saved.cardName) {}
+
+persistence::SavedMove MoveTurnCard::toSaved() const {
+    return persistence::SavedMoveTurnCard{savedBase(), cardName};
+}
+
 void MoveTurnCard::UndoMove() {
     if (Card* card = game_.getCard(cardName)) card->flip(0.15f);
     ++game_.nbHiddenCards;

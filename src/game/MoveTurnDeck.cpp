@@ -11,6 +11,13 @@ MoveTurnDeck::MoveTurnDeck(GameScript& game, int pnbCards, int pnbVisibleCards)
     game_.CardTurnSound();
 }
 
+MoveTurnDeck::MoveTurnDeck(GameScript& game, const persistence::SavedMoveTurnDeck& saved)
+    : Move(game, saved), nbCards(saved.nbCards), nbVisibleCards(saved.nbVisibleCards) {}
+
+persistence::SavedMove MoveTurnDeck::toSaved() const {
+    return persistence::SavedMoveTurnDeck{savedBase(), nbCards, nbVisibleCards};
+}
+
 void MoveTurnDeck::UndoMove() {
     game_.nbVisibleCardOnWaste = nbVisibleCards;
     const float grouped = -game_.cardWasteXSpace * static_cast<float>(game_.cardsToDraw - 1);

@@ -43,21 +43,28 @@ void SolitaireGame::start(engine::Engine& engine) {
     }
     game_ = std::make_unique<GameScript>(engine, seed);
     game_->localization = localization_.get();
+    // The choices are the first deal's; a resumed game keeps its own and they apply from the next deal.
+    applyNextGameChoices();
+    if (!options_.deal.empty()) game_->dealGameCode(options_.deal);
+    game_->start();
+    applyNextGameChoices();
+    if (!options_.debugDeal.empty()) game_->playDebugDeal(options_.debugDeal);
+    const auto leaving = [this] {
+        if (game_) game_->saveOnLeaving();
+    };
+    engine.onPause(leaving);
+    engine.onQuit(leaving);
+    engine.onResume([this] {
+        if (game_) game_->onApplicationResume();
+    });
+}
+
+void SolitaireGame::applyNextGameChoices() {
     if (options_.draw) game_->cardsToDrawNext = *options_.draw;
     if (!options_.scoring.empty()) {
         game_->vegasScoringNext = options_.scoring != "standard";
         game_->vegasCumulativeNext = options_.scoring == "cumulative";
     }
-    if (!options_.deal.empty()) game_->dealGameCode(options_.deal);
-    game_->start();
-    if (!options_.debugDeal.empty()) game_->playDebugDeal(options_.debugDeal);
-    // A quit in the middle of an auto-complete run records the win before anything is saved.
-    engine.onQuit([this] {
-        if (game_) game_->finishAutoCompleteBeforeQuit();
-    });
-    engine.onResume([this] {
-        if (game_) game_->showWinPopupOnResume();
-    });
 }
 
 void SolitaireGame::dump(nlohmann::json& out) const {

@@ -21,6 +21,8 @@ public:
     GameScript* controller() const { return game_.get(); }
 
 private:
+    void applyNextGameChoices();
+
     app::GameOptions options_;
     // Declared before the controller, which holds a plain pointer to it.
     std::unique_ptr<ui::LocalizationManager> localization_;

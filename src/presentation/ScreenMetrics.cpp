@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Elements.h"
 #include "game/GameScript.h"
+#include "persistence/PreferenceKeys.h"
 #include "ui/LocalizationManager.h"
 
 namespace {
@@ -41,12 +42,21 @@ void GameScript::startUpMetrics() {
         engine::log::warning("No platform level in the system description \"" + device.operatingSystem + "\"");
     // One finger only: the engine follows a single pointer, which the drag rules rely on.
     auto& preferences = engine_.preferences();
-    if (preferences.getInt("videoAdsDecount", -1) == -1) preferences.setInt("videoAdsDecount", 5);
+    videoAdsDecount = persistence::preferences::videoAdsDecount.read(preferences);
+    if (videoAdsDecount == persistence::preferences::videoAdsDecount.fallback) {
+        videoAdsDecount = persistence::preferences::videoAdsDecountStart;
+        persistence::preferences::videoAdsDecount.write(preferences, videoAdsDecount);
+    }
     dragThreshold = static_cast<int>(density * 10.0f);
     UpdateResolution();
     currentPopup = Popup::none;
-    if (localization)
-        engine::ui::applyTexts(engine_, [this](std::string_view key) { return localization->text(key); });
+    SetLocalizationAndMenuApparences();
+}
+
+void GameScript::SetLocalizationAndMenuApparences() {
+    if (localizationDone || !localization) return;
+    localizationDone = true;
+    engine::ui::applyTexts(engine_, [this](std::string_view key) { return localization->text(key); });
 }
 
 void GameScript::UpdateResolution() {

@@ -1,0 +1,73 @@
+// Every key the game keeps in the preference store, with its value type and the value read when it is absent.
+#pragma once
+
+// The game's settings, statistics and the game in progress travel in the saved-game file; the store only holds
+// the advertising counters and switches, the reminder registry and one start-up value.
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class PreferenceStore;
+}
+
+namespace persistence {
+
+// An integer key that reads as `fallback` while absent.
+struct IntPreference {
+    const char* key;
+    int fallback;
+
+    int read(const engine::PreferenceStore& store) const;
+    void write(engine::PreferenceStore& store, int value) const;
+};
+
+// A key that has no value until something writes it.
+struct OptionalIntPreference {
+    std::string key;
+
+    std::optional<int> read(const engine::PreferenceStore& store) const;
+    void write(engine::PreferenceStore& store, int value) const;
+    void remove(engine::PreferenceStore& store) const;
+};
+
+struct TextPreference {
+    const char* key;
+
+    std::optional<std::string> read(const engine::PreferenceStore& store) const;
+    void write(engine::PreferenceStore& store, const std::string& value) const;
+};
+
+namespace preferences {
+
+// A countdown for video advertisements: the game scene start writes 5 when it reads the fallback.
+inline constexpr IntPreference videoAdsDecount{"videoAdsDecount", -1};
+inline constexpr int videoAdsDecountStart = 5;
+
+// The registered reminders as a JSON array of {"index", "title", "msg", "date"}.
+inline constexpr TextPreference alarm{"Alarm"};
+// One key per registered reminder, "VELMORA_ALARM_" + its name, holding its registry index.
+OptionalIntPreference alarmIndex(const std::string& reminderName);
+
+// Advertising: read, never written by the game, so they keep these values.
+inline constexpr IntPreference currentLevel{"CurrentLevel", 1};
+inline constexpr IntPreference openAdOnOff{"open_ad_on_off", 1};
+inline constexpr IntPreference levelShowRate{"level_show_rate", 1};
+inline constexpr IntPreference touchCountToShow{"touch_count_to_show", 3};
+inline constexpr IntPreference showAdLevelOne{"show_ad_level_one", 1};
+inline constexpr IntPreference interAdCappingTime{"inter_ad_capping_time", 10};
+
+// Advertising: counters and markers the game writes.
+inline constexpr IntPreference touchCount{"touch_count", 0};
+inline constexpr IntPreference isFirstShow{"isFirstShow", 0};
+inline constexpr IntPreference adInterClickedCount{"ad_inter_clicked_count", 0};
+inline constexpr IntPreference adInterDisplayedCount{"ad_inter_diplayed_count", 0};
+// Reset together with "touch_count", never read.
+inline const OptionalIntPreference levelCount{"level_count"};
+
+// Start-up: 0 goes straight to the game scene, any other value shows the app-open advertisement first.
+inline constexpr IntPreference isShowAppOpen{"is_show_app_open", 0};
+
+}  // namespace preferences
+
+}  // namespace persistence
