@@ -392,3 +392,25 @@ TEST_F(DialogTest, DumpNamesTheDialogsOnScreen) {
     EXPECT_EQ(state["grayBackground"]["shown"], true);
     EXPECT_EQ(state["hintModeOn"], false);
 }
+
+TEST_F(DialogTest, ControlsThatOpenOrCloseADialogClick) {
+    const auto& heard = engine->audio().history();
+    std::size_t mark = heard.size();
+    tap("panelLandscape/ScoresButton");
+    ASSERT_EQ(heard.size(), mark + 1);
+    EXPECT_EQ(heard.back(), "Sounds/clickIn");
+    run(0.3);
+    tap("statsPopup/X");
+    EXPECT_EQ(heard.back(), "Sounds/clickOut");
+
+    // A button whose dialog stays shut makes no sound, and neither does anything with the sound off.
+    mark = heard.size();
+    game->hintCancelled = true;
+    tap("panelLandscape/SettingsButton");
+    EXPECT_EQ(game->currentPopup, Popup::none);
+    game->soundOn = false;
+    tap("panelLandscape/SettingsButton");
+    run(0.3);
+    tap("settingsPopupLandscape/X");
+    EXPECT_EQ(heard.size(), mark);
+}

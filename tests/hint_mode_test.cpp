@@ -333,3 +333,13 @@ TEST_F(HintModeTest, DumpListsTheCopiesInFlight) {
     EXPECT_FLOAT_EQ(state["hintCopies"][0]["alpha"].get<float>(), 1.0f);
     EXPECT_NEAR(state["grayBackgroundForHint"]["alpha"].get<float>(), dimmed, 1e-4f);
 }
+
+TEST_F(HintModeTest, ANewDealEndsHintMode) {
+    layout({{"PileTable1", "-2c 5h"}, {"PileTable2", "-3c 6s"}});
+    enter();
+    until(0.8);
+    game->resetGame(true);
+    expectLeft();
+    run(2.0);
+    EXPECT_TRUE(tableTouchable());
+}

@@ -262,7 +262,8 @@ public:
     // ---- Rules: the rules' part of the state dump (game/RulesDump.cpp) ----
     void addRulesState(nlohmann::json& state) const;
 
-    // ---- Dialogs (ui/DialogManager.cpp, ui/Dialogs.cpp, ui/DialogSlides.cpp, ui/DialogButtons.cpp) ----
+    // ---- Dialogs (ui/DialogManager.cpp, ui/Dialogs.cpp, ui/DialogSlides.cpp, ui/CustomizationTabs.cpp,
+    //      ui/DialogButtons.cpp, ui/DialogDump.cpp) ----
     // Finds the dialogs and the toast label and wires the buttons of the bars and dialogs; part of the scene start.
     void setUpDialogs();
     // The shared opening (zoomed from the start scale of `size`, or plain) and closing of a dialog.

@@ -26,6 +26,8 @@ void GameScript::showNewGame() {
 void GameScript::hideNewGame(bool enableCard) { closePopup(newGamePopup, enableCard); }
 
 void GameScript::closeDialogsForNewDeal() {
+    // A new deal asked for while hints play (a script can) leaves no copies gliding over it.
+    QuitHintMode();
     popup::setShown(winPopup, false);
     popup::setAlpha(grayBackground, popup::backdropAlpha);
     popup::setShown(noMoreMovePopup, false);

@@ -1,0 +1,77 @@
+// Whole frames (game step, interface, drawing in software on the headless screen) while hint mode plays:
+// the table dims, copies of the cards of every hint fade and glide, the bar and info texts change colour.
+// Compared with the frames of the idle table and of a dialog zooming open, against the 60 fps budget.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/ui/UiRoot.h"
+#include "game/GameScript.h"
+#include "platform/SdlBackend.h"
+
+namespace {
+
+constexpr double frameStep = 1.0 / 60.0;
+constexpr double budgetMicros = 1e6 / 60.0;
+constexpr int seeds = 40;
+
+using Clock = std::chrono::steady_clock;
+
+struct Figures {
+    std::vector<double> micros;
+    void frame(engine::Engine& engine) {
+        const auto from = Clock::now();
+        engine.runFrame(frameStep);
+        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - from).count());
+    }
+    void print(const char* what) {
+        std::sort(micros.begin(), micros.end());
+        double sum = 0.0;
+        for (double m : micros) sum += m;
+        const auto at = [&](double q) { return micros[static_cast<std::size_t>(q * (micros.size() - 1))]; };
+        const auto over = std::count_if(micros.begin(), micros.end(), [](double m) { return m > budgetMicros; });
+        std::printf("%-34s mean %7.0f us  median %7.0f us  p99 %7.0f us  worst %7.0f us  over budget %ld of %zu\n",
+                    what, sum / micros.size(), at(0.5), at(0.99), micros.back(), static_cast<long>(over),
+                    micros.size());
+    }
+};
+
+}  // namespace
+
+int main() {
+    platform::SdlBackendOptions screen;
+    screen.headless = true;
+    const auto dataDir = std::filesystem::temp_directory_path() / "solitaire-hint-bench";
+    engine::Engine engine(std::make_unique<platform::SdlBackend>(screen), {SOLITAIRE_ASSET_DIR, dataDir.string()});
+    Figures idle, hints, dialog;
+    int hintsShown = 0;
+    {
+        engine::ui::UiRoot ui(engine);
+        engine.loadScene("Game");
+        auto game = std::make_unique<GameScript>(engine, 1);
+        game->start();
+        for (int seed = 0; seed < seeds; ++seed) {
+            game->resetGame(true);
+            for (int f = 0; f < 120; ++f) engine.runFrame(frameStep);
+            for (int f = 0; f < 30; ++f) idle.frame(engine);
+            game->EnterHintMode();
+            hintsShown += static_cast<int>(game->hintMoveList.size());
+            while (game->hintModeOn) hints.frame(engine);
+            game->showSettingsPopup();
+            for (int f = 0; f < 15; ++f) dialog.frame(engine);
+            game->hideSettingsPopup();
+        }
+        game.reset();
+        engine.setScene(std::make_unique<engine::Scene>("Empty"));
+    }
+    std::printf("1280x720, software drawing, %d deals, %d hints played\n", seeds, hintsShown);
+    idle.print("table at rest");
+    hints.print("hint mode");
+    dialog.print("settings dialog zooming open");
+    return 0;
+}
