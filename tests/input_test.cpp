@@ -181,6 +181,13 @@ TEST_F(InputTest, DropOnAFoundationScoresAndPlaysTheBonus) {
     EXPECT_TRUE(card("Kc").isVisible());
 }
 
+TEST_F(InputTest, AKingDroppedOnAnEmptyPileHitsItsMarker) {
+    layoutOnly({{"PileTable2", "-3c Kd"}});
+    dragTo(card("Kd"), game->tablePile[4]->position());
+    EXPECT_EQ(codesOf(*game->tablePile[4]), "Kd");
+    EXPECT_EQ(codesOf(*game->tablePile[1]), "3c");
+}
+
 TEST_F(InputTest, FaceDownCardsIgnoreTheFingerAndStockCardsDraw) {
     layoutOnly({{"PileTable2", "-9c 8h"}, {"PileDeck", "-3s -4s"}});
     tapAt(screenOf(card("9c")));
