@@ -308,6 +308,12 @@ TEST_F(WinTest, QuittingDuringTheRunRecordsTheWin) {
     run(3.0);
     EXPECT_EQ(game->score, score) << "the steps still waiting were dropped";
     EXPECT_EQ(game->gamesWon1, won + 1);
+    // Had the application only gone to the background, its return shows the result, with no new-best marker.
+    game->showWinPopupOnResume();
+    EXPECT_EQ(game->currentPopup, Popup::win);
+    EXPECT_EQ(textOf(win("Score/Value")), std::to_string(score));
+    EXPECT_EQ(textOf(win("Time/Value")), "01:43");
+    EXPECT_FALSE(marker("Time"));
 }
 
 TEST_F(WinTest, AWonGameShowsItsDialogAgainOnResume) {

@@ -52,6 +52,7 @@ class pileTable;
 class pileSuit;
 class pileDrag;
 class Move;
+struct WinBests;
 
 class GameScript {
 public:
@@ -227,8 +228,8 @@ public:
     void WaitBeforePlayCardSlideSound(float seconds);
     void WaitBeforeAutoCompleteScored(float seconds);
     void WaitBeforeAutoCompletingDone(float seconds);
-    // A running auto-complete finished at once from its precomputed values, without dialog, animation or sound.
-    // The quit handler runs it before the game is saved.
+    // A running auto-complete finished at once from its precomputed values, without dialog, animation or sound;
+    // the win dialog is filled without new-best markers. Leaving the application runs it before the game is saved.
     void finishAutoCompleteBeforeQuit();
     // Back in the foreground, a won game shows its win dialog again unless another dialog is open.
     void showWinPopupOnResume();
@@ -489,6 +490,8 @@ private:
     void closeDialogsForNewDeal();
     void connectNewGameButtons();
     void connectAutoCompleteButtons();
+    // The three values of the win dialog from the finished game, and the markers of the results that beat a best.
+    void fillWinPopup(const WinBests& bests);
     void prepareDebugDeal();
     void sendDebugCard(int index, Pile& pile, bool faceUp);
     void disconnectButtons();

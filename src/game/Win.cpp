@@ -36,14 +36,7 @@ void GameScript::Won() {
     alterScore(winTimeBonus(actualTime));
     gameState = GameState::gamewon;
     isGameWon = true;
-    engine::SceneObject* popup = winPopup ? winPopup : findSceneObject("winPopup");
-    setValue(popup, "Time/Value", secondsToString(actualTime));
-    setValue(popup, "Moves/Value", std::to_string(move));
-    setValue(popup, "Score/Value", std::to_string(vegasScoring ? vegasScore : score));
-    const WinBests bests = recordWinStatistics(*this);
-    showMarker(popup, "Score/NewBest", bests.score);
-    showMarker(popup, "Moves/NewBest", bests.moves);
-    showMarker(popup, "Time/NewBest", bests.time);
+    fillWinPopup(recordWinStatistics(*this));
     showWinPopup();
     WonAnimation();
     WinSound();
@@ -89,6 +82,18 @@ void GameScript::finishAutoCompleteBeforeQuit() {
     isGameWon = true;
     score += winTimeBonus(actualTime);
     recordWinStatistics(*this);
+    // Should the game go on after all (it only went to the background), the win dialog shows this result.
+    fillWinPopup({});
+}
+
+void GameScript::fillWinPopup(const WinBests& bests) {
+    engine::SceneObject* popup = winPopup ? winPopup : findSceneObject("winPopup");
+    setValue(popup, "Time/Value", secondsToString(actualTime));
+    setValue(popup, "Moves/Value", std::to_string(move));
+    setValue(popup, "Score/Value", std::to_string(vegasScoring ? vegasScore : score));
+    showMarker(popup, "Score/NewBest", bests.score);
+    showMarker(popup, "Moves/NewBest", bests.moves);
+    showMarker(popup, "Time/NewBest", bests.time);
 }
 
 void GameScript::showWinPopupOnResume() {
