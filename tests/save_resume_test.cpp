@@ -1,0 +1,613 @@
+// Leaving the game and coming back: the resumed table equals the one left, with its undo history, clock, settings
+// and statistics; files that cannot be resumed deal a new game; files of the standard formatter resume too.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRoot.h"
+#include "game/MoveTurnCard.h"
+#include "game/SolitaireGame.h"
+#include "game_data_text.h"
+#include "input_fixture.h"
+#include "persistence/AtomicFile.h"
+#include "persistence/GameDataFile.h"
+#include "persistence/GameDataFormat.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using persistence::GameData;
+using Popup = GameScript::Popup;
+
+const std::string kFixtures = std::string(SOLITAIRE_TEST_DATA_DIR) + "/nrbf/";
+const std::string kLoadError = persistence::kLoadErrorPrefix;
+
+std::vector<std::uint8_t> readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    ASSERT_EQ(persistence::writeFileAtomically(path, bytes), "");
+}
+
+GameData decoded(const std::vector<std::uint8_t>& bytes) {
+    persistence::Outcome<GameData> data = persistence::decodeGameData(bytes);
+    EXPECT_TRUE(data) << data.error();
+    return data ? data.value() : GameData{};
+}
+
+nlohmann::json rounded(const nlohmann::json& vector) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& v : vector) out.push_back(std::round(v.get<double>() * 1e4) / 1e4);
+    return out;
+}
+
+// What a resumed game must give back: every card with its face and resting place, the pile markers, the undo
+// records and every counter, setting and statistic the file carries.
+nlohmann::json resumable(const GameScript& game) {
+    const nlohmann::json dump = game.dumpState();
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [name, cards] : dump["piles"].items()) {
+        nlohmann::json& pile = out["piles"][name] = nlohmann::json::array();
+        for (const auto& c : cards) pile.push_back({c["id"], c["faceUp"], rounded(c["dest"])});
+        out["markers"][name] = rounded(dump["markers"][name]);
+    }
+    for (const char* key :
+         {"gameCode", "gameState", "cardList", "score", "move", "actualTime", "scoreTime", "timer", "undo",
+          "undoMoveCount", "vegasScore", "vegasScoreCumulative", "previousVegasScoreCumulative", "vegasScoring",
+          "vegasCumulative", "vegasWaste", "nbHiddenCards", "nbVisibleCardOnWaste", "cardsToDraw", "firstMove",
+          "isGameWon", "noMoreMove", "possibleNoMoreMove", "isRightHand", "soundOn", "cardSet", "backSet",
+          "backgroundSet", "landscape", "cardHideYSpace", "cardHideYSpacePortrait", "cardHideYSpaceLandScape",
+          "needFirstInit", "moveList", "statistics", "autoCompleteButtonShown"})
+        out[key] = dump[key];
+    return out;
+}
+
+std::string differences(const nlohmann::json& resumed, const nlohmann::json& left) {
+    return nlohmann::json::diff(left, resumed).dump(1);
+}
+
+// The game's own scene with its bars and dialogs, on the test run's data folder, which starts without a save.
+class SaveResumeTest : public InputTest {
+protected:
+    SaveResumeTest() {
+        sceneSetup = [this](engine::Engine& e) {
+            interface = std::make_unique<engine::ui::UiRoot>(e);
+            e.loadScene("Game");
+        };
+    }
+    void SetUp() override {
+        removeFiles();
+        InputTest::SetUp();
+    }
+    void TearDown() override {
+        stop();
+        removeFiles();
+    }
+
+    static std::string savePath() { return testDataDir() + "/gameData.dat"; }
+    static void removeFiles() {
+        std::error_code ec;
+        fs::remove(savePath(), ec);
+        fs::remove(testDataDir() + "/preferences.json", ec);
+    }
+    // The interface of the old engine goes before it.
+    void stop() {
+        game.reset();
+        interface.reset();
+        engine.reset();
+    }
+    // A first run: no saved game yet.
+    void start(int width, int height, const std::function<void(GameScript&)>& prepare = [](GameScript&) {}) {
+        stop();
+        removeFiles();
+        startGameWith(width, height, prepare);
+        settle();
+    }
+    // Another run of the application on the same data folder, with another random seed: nothing may depend on it.
+    void comeBack(int width = 1280, int height = 720) {
+        stop();
+        startGameWith(width, height, [](GameScript&) {}, 99);
+    }
+    // As the pause and quit handlers leave the application.
+    void leaveAndComeBack(int width = 1280, int height = 720) {
+        game->saveOnLeaving();
+        comeBack(width, height);
+    }
+    GameData savedFile() const { return decoded(readBytes(savePath())); }
+
+    // Records of all four kinds: draws, a turn-over of the waste, moves from the waste, between tableau piles
+    // (uncovering a card) and to a foundation, and a card turned up on its own. The table before each action is
+    // kept in `before`.
+    void playMidGame() {
+        layout({{"PileDiamond", "Ad 2d 3d 4d 5d 6d 7d"},
+                {"PileHeart", "Ah 2h 3h 4h 5h 6h 7h 8h"},
+                {"PileSpade", "As 2s 3s 4s 5s 6s"},
+                {"PileClub", "Ac"},
+                {"PileTable1", "-2c 8s"},
+                {"PileTable2", "9h"},
+                {"PileTable3", "8d"},
+                {"PileTable4", "-Kd -5c"},
+                {"PileTable5", "-9d -10d -Jd -Qd -10h -Jh -Kh"},
+                {"PileTable6", "-7s -9s -10s -Js -Qs -Ks -3c -4c"},
+                {"PileTable7", "-6c -8c -9c -10c -Jc -Qc -Kc"},
+                {"PileDeck", "Qh 7c"}});
+        const std::vector<std::function<void()>> actions = {
+            [this] { game->drawCard(1); },
+            [this] { game->drawCard(1); },
+            [this] { game->turnDeck(); },
+            [this] { game->drawCard(1); },
+            [this] { EXPECT_EQ(tap(card("7c")), game->tablePile[2]); },
+            [this] { EXPECT_EQ(tap(card("8s")), game->tablePile[1]); },
+            [this] { EXPECT_EQ(tap(card("2c")), game->suitPile[3]); },
+            [this] {
+                card("5c").flipWithoutAnimation();
+                game->moveList.push_back(std::make_unique<MoveTurnCard>(*game, card("5c")));
+            },
+        };
+        before.clear();
+        for (const auto& action : actions) {
+            before.push_back(TableSnapshot::of(*game));
+            action();
+            settle();
+        }
+    }
+
+    std::string text(const char* path) const {
+        const engine::SceneObject* object = game->winPopup ? game->winPopup->find(path) : nullptr;
+        const auto* label = object ? object->getComponent<engine::ui::Text>() : nullptr;
+        return label ? label->text() : "(no " + std::string(path) + ")";
+    }
+    bool shownInWinPopup(const char* path) const {
+        const engine::SceneObject* object = game->winPopup ? game->winPopup->find(path) : nullptr;
+        return object && object->activeSelf();
+    }
+
+    std::vector<TableSnapshot> before;
+    std::unique_ptr<engine::ui::UiRoot> interface;
+};
+
+}  // namespace
+
+TEST_F(SaveResumeTest, AFreshDealComesBackWithItsClockRunning) {
+    const nlohmann::json left = resumable(*game);
+    leaveAndComeBack();
+    EXPECT_TRUE(game->gameDataLoaded);
+    const nlohmann::json resumed = resumable(*game);
+    EXPECT_EQ(resumed, left) << differences(resumed, left);
+    EXPECT_FALSE(game->firstMove) << "no move was made";
+    const float timer = game->timer;
+    run(2.5);
+    EXPECT_EQ(game->actualTime, static_cast<int>(timer + 2.5f)) << "a resumed game's clock runs before the first move";
+    EXPECT_EQ(game->gamesPlayed1, 1) << "resuming is no new game";
+}
+
+TEST_F(SaveResumeTest, AGameUnderWayComesBackWithAnUndoHistoryThatStillUndoes) {
+    playMidGame();
+    std::set<std::string> kinds;
+    for (const auto& move : game->moveList) kinds.insert(move->typeName());
+    ASSERT_EQ(kinds, (std::set<std::string>{"MoveDeck", "MoveTurnDeck", "MoveFromTo", "MoveTurnCard"}));
+    const nlohmann::json left = resumable(*game);
+    leaveAndComeBack();
+    ASSERT_TRUE(game->gameDataLoaded);
+    const nlohmann::json resumed = resumable(*game);
+    EXPECT_EQ(resumed, left) << differences(resumed, left);
+    for (std::size_t i = before.size(); i-- > 0;) {
+        game->UndoMove();
+        settle();
+        EXPECT_EQ(TableSnapshot::of(*game), before[i]) << "after undoing record " << i;
+    }
+    EXPECT_TRUE(game->moveList.empty());
+}
+
+TEST_F(SaveResumeTest, DrawModeScoringHandAndScreenComeBackAndNextGameChoicesFollowTheResumedGame) {
+    struct Case {
+        const char* what;
+        int width, height;
+        std::function<void(GameScript&)> prepare;
+        std::function<void(GameScript&)> play;
+    };
+    const Case cases[] = {
+        {"draw three, cumulative Vegas, other choices for the next game", 1280, 720,
+         [](GameScript& g) {
+             g.cardsToDrawNext = 3;
+             g.vegasScoringNext = g.vegasCumulativeNext = true;
+         },
+         [](GameScript& g) {
+             while (g.deckPile->count() > 0) g.drawCard(3);
+             g.turnDeck();
+             g.drawCard(3);
+             g.drawCard(3);
+             g.cardsToDrawNext = 1;
+             g.vegasScoringNext = g.vegasCumulativeNext = false;
+         }},
+        {"left-handed", 1280, 720, [](GameScript&) {}, [](GameScript& g) {
+             g.changeHand(false);
+             g.drawCard(1);
+         }},
+        {"portrait", 720, 1280, [](GameScript&) {}, [](GameScript& g) { g.drawCard(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(c.width, c.height, c.prepare);
+        c.play(*game);
+        settle();
+        const nlohmann::json left = resumable(*game);
+        leaveAndComeBack(c.width, c.height);
+        ASSERT_TRUE(game->gameDataLoaded);
+        const nlohmann::json resumed = resumable(*game);
+        EXPECT_EQ(resumed, left) << differences(resumed, left);
+        const int draw = game->cardsToDraw;
+        const bool vegas = game->vegasScoring;
+        const bool cumulative = game->vegasCumulative;
+        EXPECT_EQ(game->cardsToDrawNext, draw);
+        EXPECT_EQ(game->vegasScoringNext, vegas);
+        EXPECT_EQ(game->vegasCumulativeNext, cumulative);
+        game->resetGame(true);
+        EXPECT_EQ(std::tuple(game->cardsToDraw, game->vegasScoring, game->vegasCumulative),
+                  std::tuple(draw, vegas, cumulative))
+            << "the next game is played like the resumed one";
+    }
+}
+
+TEST_F(SaveResumeTest, AWonGameComesBackWonWithItsDialogAndIsNotCountedAgain) {
+    struct Case {
+        const char* what;
+        double seconds;  // of the auto-complete run before the application is left
+        bool flown;
+    };
+    for (const Case& c : {Case{"after the win sequence", 6.0, true}, Case{"in the middle of the run", 1.0, false}}) {
+        SCOPED_TRACE(c.what);
+        start(1280, 720);
+        game->playDebugDeal("autocomplete");
+        game->autoComplete();
+        run(c.seconds);
+        ASSERT_EQ(game->gameState == GameState::gamewon, c.flown);
+        game->saveOnLeaving();
+        const GameData saved = savedFile();
+        for (const auto& foundation : saved.suitPile) {
+            ASSERT_EQ(foundation.items.size(), 13u);
+            EXPECT_EQ(foundation.items.front().rang, c.flown ? 13 : 1) << "the fly-away reverses the foundations";
+        }
+        const int moves = game->move;
+        const int score = game->score;
+        const int time = game->actualTime;
+        const nlohmann::json statistics = game->dumpState()["statistics"];
+        comeBack();
+        ASSERT_TRUE(game->gameDataLoaded);
+        EXPECT_EQ(game->gameState, GameState::gamewon);
+        EXPECT_TRUE(game->isGameWon);
+        EXPECT_EQ(std::tuple(game->move, game->score, game->actualTime), std::tuple(moves, score, time));
+        EXPECT_EQ(game->dumpState()["statistics"], statistics);
+        EXPECT_EQ(game->currentPopup, Popup::win);
+        EXPECT_EQ(text("Moves/Value"), std::to_string(moves));
+        EXPECT_EQ(text("Score/Value"), std::to_string(score));
+        EXPECT_EQ(text("Time/Value"), GameScript::secondsToString(time));
+        for (const char* marker : {"Score/NewBest", "Moves/NewBest", "Time/NewBest"})
+            EXPECT_FALSE(shownInWinPopup(marker)) << marker;
+        for (const auto& card : game->cardList) EXPECT_FALSE(card->dragHandler()->touchable);
+        run(2.0);
+        EXPECT_EQ(game->dumpState()["statistics"], statistics);
+    }
+}
+
+TEST_F(SaveResumeTest, LeavingDuringADragStoresTheCardsWhereLettingGoPutsThem) {
+    struct Case {
+        const char* what;
+        bool overNine;
+        const char* pile;
+        std::size_t records;
+    };
+    for (const Case& c : {Case{"held over a pile that takes it", true, "PileTable2", 1},
+                          Case{"held over the bare felt", false, "PileTable1", 0}}) {
+        SCOPED_TRACE(c.what);
+        start(1280, 720);
+        layout({{"PileTable1", "-2c 8s"}, {"PileTable2", "9h"}});
+        settle();
+        Card& eight = card("8s");
+        const engine::Vec3 over = c.overNine ? game->tablePile[1]->position() : engine::Vec3{0.0f, -2.5f, 0.0f};
+        const engine::Vec3 from = eight.gameobject->position();
+        const engine::Vec2 at = screenOf(eight);
+        slide(at, {at.x + pixels(over.x - from.x), at.y - pixels(over.y - from.y)});
+        ASSERT_GT(eight.dragHandler()->dragPile->count(), 0) << "the card is held";
+        game->saveOnLeaving();
+        const GameData saved = savedFile();
+        EXPECT_EQ(persistence::cardCount(saved), 52u);
+        const auto& pile = saved.tablePile[c.overNine ? 1 : 0].items;
+        ASSERT_FALSE(pile.empty());
+        EXPECT_EQ(std::pair(pile.back().suit, pile.back().rang), std::pair(2, 8));
+        EXPECT_EQ(eight.getPile(), game->getPile(c.pile));
+        EXPECT_EQ(saved.moveList.items.size(), c.records);
+        up();
+    }
+}
+
+TEST_F(SaveResumeTest, FilesThatCannotBeResumedDealANewGameAndKeepWhatWasAlreadyTaken) {
+    game->gamesPlayed1 = 9;
+    game->bestTime1 = 77;
+    game->isRightHand = false;
+    game->SaveGameData();
+    const std::vector<std::uint8_t> good = readBytes(savePath());
+    const GameData base = decoded(good);
+    const auto damaged = [&base](const std::function<void(GameData&)>& damage) {
+        GameData data = base;
+        damage(data);
+        return persistence::encodeGameData(data).value();
+    };
+    struct Case {
+        const char* what;
+        std::optional<std::vector<std::uint8_t>> file;
+        bool logged;
+        std::string reason;  // as logged after the error prefix
+        bool settingsKept;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, false, "", false},
+        {"not a saved game", std::vector<std::uint8_t>{'h', 'e', 'l', 'l', 'o'}, true, "not a binary object stream", false},
+        {"cut in half", std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2), true, "", false},
+        {"51 cards", damaged([](GameData& d) { d.deckPile.items.pop_back(); }), true,
+         "the saved piles hold 51 cards, not 52", true},
+        {"a card twice", damaged([](GameData& d) { d.deckPile.items[0] = d.tablePile[6].items.back(); }), true,
+         "the card " + std::to_string(base.tablePile[6].items.back().suit) + "_" +
+             std::to_string(base.tablePile[6].items.back().rang) + " is saved twice",
+         true},
+        {"a rank out of range",
+         damaged([](GameData& d) {
+             d.wastePile.items.push_back(d.deckPile.items.back());
+             d.deckPile.items.pop_back();
+             d.wastePile.items.back().rang = 14;
+         }),
+         true, "card 0 of wastePile has rank 14", true},
+        {"a draw of two", damaged([](GameData& d) { d.cardsToDraw = 2; }), true, "cardsToDraw is 2, not 1 or 3",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ec;
+        fs::remove(savePath(), ec);
+        if (c.file) writeBytes(savePath(), *c.file);
+        ::testing::internal::CaptureStderr();
+        comeBack();
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.find(kLoadError + c.reason) != std::string::npos, c.logged) << log;
+        EXPECT_FALSE(game->gameDataLoaded);
+        EXPECT_EQ(game->cardList.size(), 52u);
+        EXPECT_EQ(game->deckPile->count(), 24) << "a new deal";
+        EXPECT_EQ(game->tablePile[6]->count(), 7);
+        EXPECT_TRUE(game->moveList.empty());
+        EXPECT_EQ(game->gamesPlayed1, c.settingsKept ? 10 : 1) << "plus the new deal";
+        EXPECT_EQ(game->bestTime1, c.settingsKept ? 77 : 0);
+        EXPECT_EQ(game->isRightHand, !c.settingsKept);
+    }
+}
+
+TEST_F(SaveResumeTest, AGameCodeThatDoesNotNameEachCardOnceKeepsTheSavedOrder) {
+    playMidGame();
+    game->SaveGameData();
+    const GameData base = savedFile();
+    struct Case {
+        const char* what;
+        std::string code;
+        bool warned;
+    };
+    std::string doubled;
+    for (int i = 0; i < 52; ++i) doubled += "01";
+    for (const Case& c : {Case{"a card named 52 times", doubled, true}, Case{"too short", "0102", true},
+                          Case{"none, as in old files", "", false}}) {
+        SCOPED_TRACE(c.what);
+        GameData data = base;
+        data.gameCode = c.code;
+        ASSERT_EQ(persistence::saveGameDataFile(savePath(), data), "");
+        ::testing::internal::CaptureStderr();
+        comeBack();
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(game->gameDataLoaded);
+        EXPECT_EQ(log.find("saved game code") != std::string::npos, c.warned) << log;
+        std::vector<const Card*> inPiles;
+        for (Pile* pile : std::initializer_list<Pile*>{game->deckPile, game->wastePile})
+            inPiles.insert(inPiles.end(), pile->cards.begin(), pile->cards.end());
+        for (const pileTable* pile : game->tablePile) inPiles.insert(inPiles.end(), pile->cards.begin(), pile->cards.end());
+        for (const pileSuit* pile : game->suitPile) inPiles.insert(inPiles.end(), pile->cards.begin(), pile->cards.end());
+        ASSERT_EQ(game->cardList.size(), 52u);
+        for (std::size_t i = 0; i < 52; ++i) EXPECT_EQ(game->cardList[i].get(), inPiles[i]) << i;
+        EXPECT_EQ(GameScript::validateGameCode(game->gameCode), "");
+        EXPECT_EQ(game->gameCode, game->buildGameCode());
+    }
+}
+
+TEST_F(SaveResumeTest, GamesWrittenByTheStandardFormatterResumeIntoTheLiveGame) {
+    const char* const pileNames[] = {"PileTable1", "PileTable2", "PileTable3", "PileTable4", "PileTable5",
+                                     "PileTable6", "PileTable7"};
+    const char* const foundationNames[] = {"PileDiamond", "PileHeart", "PileSpade", "PileClub"};
+    using Face = std::tuple<int, int, bool>;
+    const auto faces = [](const persistence::CardList& list) {
+        std::vector<Face> out;
+        for (const auto& c : list.items) out.emplace_back(c.suit, c.rang, c.frontVisible);
+        return out;
+    };
+    const auto live = [this](const char* name) {
+        std::vector<Face> out;
+        for (const Card* c : game->getPile(name)->cards)
+            out.emplace_back(static_cast<int>(c->suit), static_cast<int>(c->rang), c->isVisible());
+        return out;
+    };
+    for (const char* name : {"fresh", "midgame", "won", "history1000", "v150", "v161"}) {
+        SCOPED_TRACE(name);
+        const std::vector<std::uint8_t> bytes = readBytes(kFixtures + name + ".dat");
+        GameData expected = decoded(bytes);
+        persistence::applyVersionFixups(expected);
+        writeBytes(savePath(), bytes);
+        comeBack();
+        ASSERT_TRUE(game->gameDataLoaded);
+        EXPECT_EQ(live("PileDeck"), faces(expected.deckPile));
+        EXPECT_EQ(live("PileWaste"), faces(expected.wastePile));
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(live(pileNames[i]), faces(expected.tablePile[i])) << pileNames[i];
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(live(foundationNames[i]), faces(expected.suitPile[i])) << foundationNames[i];
+        std::vector<persistence::SavedMove> records;
+        for (const auto& move : game->moveList) records.push_back(move->toSaved());
+        EXPECT_EQ(records, expected.moveList.items);
+        EXPECT_EQ(std::tuple(game->score, game->move, game->actualTime, game->undoMoveCount, game->nbHiddenCards),
+                  std::tuple(expected.score, expected.move, expected.actualTime, expected.undoMoveCount,
+                             expected.nbHiddenCards));
+        EXPECT_EQ(game->gameState, static_cast<GameState>(expected.gameState));
+        EXPECT_EQ(game->cardsToDraw, expected.cardsToDraw);
+        EXPECT_EQ(game->cardsToDrawNext, expected.cardsToDraw) << "not the file's " << expected.cardsToDrawNext;
+        EXPECT_EQ(game->isRightHand, expected.isRightHand);
+        EXPECT_EQ(std::tuple(game->backSet, game->cardSet, game->backgroundSet),
+                  std::tuple(expected.backSet, expected.cardSet, expected.backgroundSet));
+        EXPECT_EQ(game->gamesPlayed1, expected.gamesPlayed1);
+        EXPECT_EQ(game->gameCode, game->buildGameCode());
+        if (!expected.gameCode.empty()) {
+            EXPECT_EQ(game->gameCode, expected.gameCode) << "the deal order of the file";
+        }
+        for (const auto& card : game->cardList) EXPECT_GE(card->cardSet, 1);
+    }
+    writeBytes(savePath(), readBytes(kFixtures + "cards51.dat"));
+    comeBack();
+    EXPECT_FALSE(game->gameDataLoaded);
+    EXPECT_EQ(game->gamesPlayed1, 11) << "the file's 10 and the new deal";
+}
+
+TEST_F(SaveResumeTest, TheFirstStartSetsTheVideoAdsCountdownAndLaterStartsOnlyReadIt) {
+    EXPECT_EQ(engine->preferences().getInt("videoAdsDecount", -1), 5);
+    EXPECT_EQ(game->videoAdsDecount, 5);
+    EXPECT_TRUE(engine->preferences().dirty());
+    game->saveOnLeaving();
+    EXPECT_FALSE(engine->preferences().dirty()) << "leaving flushes the store";
+    comeBack();
+    EXPECT_EQ(game->videoAdsDecount, 5);
+    EXPECT_FALSE(engine->preferences().dirty()) << "nothing written";
+}
+
+TEST_F(SaveResumeTest, ResumingShowsAWonGamesDialogUnlessAnotherIsOpen) {
+    start(1280, 720);
+    game->playDebugDeal("autocomplete");
+    game->autoComplete();
+    run(6.0);
+    ASSERT_EQ(game->currentPopup, Popup::win);
+    game->hideWinPopup();
+    game->onApplicationResume();
+    EXPECT_EQ(game->currentPopup, Popup::win);
+    game->hideWinPopup();
+    game->showQuitPopup();
+    game->onApplicationResume();
+    EXPECT_EQ(game->currentPopup, Popup::quit);
+}
+
+namespace {
+
+// The game as the application runs it, on a data folder of its own, without a window.
+class ApplicationEventsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "save-events-XXXXXX").string();
+        folder = ::mkdtemp(pattern.data());
+        engine = std::make_unique<engine::Engine>(nullptr, engine::EngineOptions{SOLITAIRE_ASSET_DIR, folder});
+        host = std::make_unique<SolitaireGame>();
+        ASSERT_EQ(host->applyOptions({}), "");
+        host->start(*engine);
+        engine->runFrame(1.0 / 60.0, false);
+    }
+    void TearDown() override {
+        host.reset();
+        engine.reset();
+        fs::remove_all(folder);
+    }
+    void send(engine::InputEvent::Kind kind) {
+        engine->pushEvent(engine::InputEvent::of(kind));
+        engine->runFrame(1.0 / 60.0, false);
+    }
+    std::string savePath() const { return folder + "/gameData.dat"; }
+
+    std::string folder;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<SolitaireGame> host;
+};
+
+}  // namespace
+
+TEST_F(ApplicationEventsTest, GoingToTheBackgroundAndQuittingSaveTheGameAndFlushThePreferences) {
+    using Kind = engine::InputEvent::Kind;
+    ASSERT_FALSE(fs::exists(savePath()));
+    host->controller()->drawCard(1);
+    send(Kind::Pause);
+    ASSERT_TRUE(fs::exists(savePath()));
+    EXPECT_EQ(decoded(readBytes(savePath())).moveList.items.size(), 1u);
+    EXPECT_TRUE(fs::exists(folder + "/preferences.json"));
+    send(Kind::Resume);
+    host->controller()->drawCard(1);
+    engine->quit();
+    EXPECT_EQ(decoded(readBytes(savePath())).moveList.items.size(), 2u);
+}
+
+TEST(SaveResumeInterop, TheStandardFormatterReadsOurSavedGamesAsWeDo) {
+    if (std::system("command -v mono >/dev/null 2>&1 && command -v mcs >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "mono and mcs are not installed (apt-get install mono-devel)";
+    std::string pattern = (fs::temp_directory_path() / "save-interop-XXXXXX").string();
+    const std::string folder = ::mkdtemp(pattern.data());
+    const std::string helper = folder + "/helper";
+    const std::string build = std::string(SOLITAIRE_TEST_DATA_DIR) + "/../../tools/interop/build.sh " + helper +
+                              " >" + folder + "/build.log 2>&1";
+    ASSERT_EQ(std::system(build.c_str()), 0) << "see " << folder << "/build.log";
+    const auto monoDump = [&](const std::string& file) {
+        const std::string out = file + ".txt";
+        const std::string command = "mono " + helper + "/Assembly-CSharp.exe dump " + file + " >" + out + " 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        std::ifstream in(out);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    struct Case {
+        const char* name;
+        std::function<void(GameScript&)> prepare;
+        std::function<void(GameScript&, engine::Engine&)> play;
+    };
+    const auto runFor = [](engine::Engine& e, double seconds) {
+        for (double t = 0.0; t < seconds; t += 1.0 / 60.0) e.runFrame(1.0 / 60.0, false);
+    };
+    const Case cases[] = {
+        {"fresh deal", [](GameScript&) {}, [](GameScript&, engine::Engine&) {}},
+        {"draws, a turn-over, draw three and Vegas",
+         [](GameScript& g) {
+             g.cardsToDrawNext = 3;
+             g.vegasScoringNext = true;
+         },
+         [&runFor](GameScript& g, engine::Engine& e) {
+             while (g.deckPile->count() > 0) g.drawCard(3);
+             g.turnDeck();
+             g.drawCard(3);
+             g.UndoMove();
+             runFor(e, 1.0);
+         }},
+        {"won, foundations king first",
+         [](GameScript&) {},
+         [&runFor](GameScript& g, engine::Engine& e) {
+             g.playDebugDeal("autocomplete");
+             g.autoComplete();
+             runFor(e, 6.0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string data = folder + "/" + std::to_string(&c - cases);
+        {
+            engine::Engine e(nullptr, engine::EngineOptions{SOLITAIRE_ASSET_DIR, data});
+            GameScript game(e, 5);
+            c.prepare(game);
+            game.start();
+            runFor(e, 2.0);
+            c.play(game, e);
+            game.saveOnLeaving();
+        }
+        const std::string file = data + "/gameData.dat";
+        EXPECT_EQ(monoDump(file), gamedata_text::textOf(decoded(readBytes(file))));
+    }
+    fs::remove_all(folder);
+}
