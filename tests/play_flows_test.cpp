@@ -189,6 +189,25 @@ TEST_F(PlayFlowTest, ScriptedFlowsOnTheTable) {
     }
 }
 
+TEST_F(PlayFlowTest, TheWinRecordedAtQuitIsShownAtTheNextStart) {
+    fs::path folder;
+    ASSERT_EQ(play({"quit_during_autocomplete", "--debug-deal autocomplete", {}}, folder), 0) << readFile(folder / "out.txt");
+    // The next start plays in the same folder, so it finds the game saved when the first run quit.
+    fs::copy_file(flows / "next_start.txt", folder / "script.txt", fs::copy_options::overwrite_existing);
+    const std::string command = "cd '" + folder.string() + "' && '" SOLITAIRE_BINARY "' --headless --seed 1 --data-dir data --script script.txt > out.txt 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << readFile(folder / "out.txt");
+    const json dump = json::parse(std::ifstream(folder / "out.json"));
+    const std::string score = std::to_string(125 + 520 + 700000 / 103);
+    const Check checks[] = {
+        value("out", "/gameState", "gamewon"), value("out", "/currentPopup", "win"),
+        value("out", "/statistics/gamesWon1", 1), element("out", "winPopup/Score/Value", "text", score),
+        element("out", "winPopup/Time/Value", "text", "01:43"), element("out", "winPopup/Moves/Value", "text", "203"),
+        element("out", "winPopup/Score/NewBest", "shown", false), element("out", "winPopup/Time/NewBest", "shown", false),
+        element("out", "winPopup/Moves/NewBest", "shown", false),
+    };
+    for (const Check& check : checks) EXPECT_EQ(check.read(dump), check.expected) << check.what;
+}
+
 // Inside one process, so the game is still there to be asked once the run has ended by quitting.
 TEST_F(PlayFlowTest, QuittingDuringAutoCompleteRecordsTheWin) {
     const SolitaireGame* host = nullptr;
