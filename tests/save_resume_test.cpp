@@ -611,3 +611,29 @@ TEST(SaveResumeInterop, TheStandardFormatterReadsOurSavedGamesAsWeDo) {
     }
     fs::remove_all(folder);
 }
+
+TEST(SaveResumeProgram, ClosingTheWindowAndStartingAgainResumesTheGame) {
+    std::string pattern = (fs::temp_directory_path() / "save-program-XXXXXX").string();
+    const fs::path folder = ::mkdtemp(pattern.data());
+    const std::string scripts = std::string(SOLITAIRE_TEST_DATA_DIR) + "/save/";
+    const auto runScript = [&folder, &scripts](const std::string& script, const std::string& seed) {
+        const std::string command = "cd '" + folder.string() + "' && '" SOLITAIRE_BINARY "' --headless --seed " + seed +
+                                    " --data-dir data --script '" + scripts + script + "' >log.txt 2>&1";
+        return std::system(command.c_str());
+    };
+    const auto dump = [&folder](const char* name) { return nlohmann::json::parse(std::ifstream(folder / name)); };
+    ASSERT_EQ(runScript("leave.txt", "3"), 0);
+    ASSERT_EQ(runScript("return.txt", "4"), 0);
+    const nlohmann::json left = dump("left.json");
+    const nlohmann::json resumed = dump("resumed.json");
+    EXPECT_EQ(resumed["piles"], left["piles"]);
+    ASSERT_EQ(left["moveList"].size(), 3u);
+    EXPECT_EQ(resumed["moveList"], left["moveList"]);
+    EXPECT_EQ(resumed["gameCode"], left["gameCode"]);
+    EXPECT_TRUE(resumed["gameDataLoaded"]);
+    EXPECT_EQ(dump("later.json")["actualTime"], left["actualTime"].get<int>() + 2) << "the clock runs";
+    const nlohmann::json undone = dump("undone.json");
+    EXPECT_EQ(undone["moveList"].size(), 2u);
+    EXPECT_EQ(undone["piles"]["PileWaste"].size(), 2u);
+    fs::remove_all(folder);
+}
