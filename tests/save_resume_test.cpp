@@ -548,7 +548,7 @@ TEST_F(ApplicationEventsTest, GoingToTheBackgroundAndQuittingSaveTheGameAndFlush
     EXPECT_EQ(decoded(readBytes(savePath())).moveList.items.size(), 2u);
 }
 
-TEST(SaveResumeInterop, TheStandardFormatterReadsOurSavedGamesAsWeDo) {
+TEST_F(SaveResumeTest, TheStandardFormatterReadsOurSavedGamesAsWeDo) {
     if (std::system("command -v mono >/dev/null 2>&1 && command -v mcs >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "mono and mcs are not installed (apt-get install mono-devel)";
     std::string pattern = (fs::temp_directory_path() / "save-interop-XXXXXX").string();
@@ -558,56 +558,45 @@ TEST(SaveResumeInterop, TheStandardFormatterReadsOurSavedGamesAsWeDo) {
                               " >" + folder + "/build.log 2>&1";
     ASSERT_EQ(std::system(build.c_str()), 0) << "see " << folder << "/build.log";
     const auto monoDump = [&](const std::string& file) {
-        const std::string out = file + ".txt";
+        const std::string out = folder + "/dump.txt";
         const std::string command = "mono " + helper + "/Assembly-CSharp.exe dump " + file + " >" + out + " 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0);
         std::ifstream in(out);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
     struct Case {
-        const char* name;
+        const char* what;
         std::function<void(GameScript&)> prepare;
-        std::function<void(GameScript&, engine::Engine&)> play;
-    };
-    const auto runFor = [](engine::Engine& e, double seconds) {
-        for (double t = 0.0; t < seconds; t += 1.0 / 60.0) e.runFrame(1.0 / 60.0, false);
+        std::function<void()> play;
     };
     const Case cases[] = {
-        {"fresh deal", [](GameScript&) {}, [](GameScript&, engine::Engine&) {}},
-        {"draws, a turn-over, draw three and Vegas",
+        {"a fresh deal", [](GameScript&) {}, [] {}},
+        {"a game with all four kinds of undo record", [](GameScript&) {}, [this] { playMidGame(); }},
+        {"draw three and Vegas, with a turn-over and an undo",
          [](GameScript& g) {
              g.cardsToDrawNext = 3;
              g.vegasScoringNext = true;
          },
-         [&runFor](GameScript& g, engine::Engine& e) {
-             while (g.deckPile->count() > 0) g.drawCard(3);
-             g.turnDeck();
-             g.drawCard(3);
-             g.UndoMove();
-             runFor(e, 1.0);
+         [this] {
+             while (game->deckPile->count() > 0) game->drawCard(3);
+             game->turnDeck();
+             game->drawCard(3);
+             game->UndoMove();
          }},
-        {"won, foundations king first",
-         [](GameScript&) {},
-         [&runFor](GameScript& g, engine::Engine& e) {
-             g.playDebugDeal("autocomplete");
-             g.autoComplete();
-             runFor(e, 6.0);
+        {"won, foundations king first", [](GameScript&) {},
+         [this] {
+             game->playDebugDeal("autocomplete");
+             game->autoComplete();
+             run(6.0);
+             ASSERT_EQ(game->gameState, GameState::gamewon);
          }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string data = folder + "/" + std::to_string(&c - cases);
-        {
-            engine::Engine e(nullptr, engine::EngineOptions{SOLITAIRE_ASSET_DIR, data});
-            GameScript game(e, 5);
-            c.prepare(game);
-            game.start();
-            runFor(e, 2.0);
-            c.play(game, e);
-            game.saveOnLeaving();
-        }
-        const std::string file = data + "/gameData.dat";
-        EXPECT_EQ(monoDump(file), gamedata_text::textOf(decoded(readBytes(file))));
+        SCOPED_TRACE(c.what);
+        start(1280, 720, c.prepare);
+        c.play();
+        game->saveOnLeaving();
+        EXPECT_EQ(monoDump(savePath()), gamedata_text::textOf(savedFile()));
     }
     fs::remove_all(folder);
 }
