@@ -1,12 +1,14 @@
 // Whole frames (game step, interface, drawing in software on the headless screen) while hint mode plays:
 // the table dims, copies of the cards of every hint fade and glide, the bar and info texts change colour.
 // Compared with the frames of the idle table and of a dialog zooming open, against the 60 fps budget.
+// "--window" draws in a real window with the platform's default renderer instead (run it under xvfb-run).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -43,9 +45,11 @@ struct Figures {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool window = argc > 1 && std::string(argv[1]) == "--window";
     platform::SdlBackendOptions screen;
-    screen.headless = true;
+    screen.headless = !window;
+    screen.vsync = false;
     const auto dataDir = std::filesystem::temp_directory_path() / "solitaire-hint-bench";
     engine::Engine engine(std::make_unique<platform::SdlBackend>(screen), {SOLITAIRE_ASSET_DIR, dataDir.string()});
     Figures idle, hints, dialog;
@@ -69,7 +73,8 @@ int main() {
         game.reset();
         engine.setScene(std::make_unique<engine::Scene>("Empty"));
     }
-    std::printf("1280x720, software drawing, %d deals, %d hints played\n", seeds, hintsShown);
+    std::printf("1280x720, %s, %d deals, %d hints played\n", window ? "window" : "headless software drawing", seeds,
+                hintsShown);
     idle.print("table at rest");
     hints.print("hint mode");
     dialog.print("settings dialog zooming open");
