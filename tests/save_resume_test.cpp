@@ -423,6 +423,23 @@ TEST_F(SaveResumeTest, AGameCodeThatDoesNotNameEachCardOnceKeepsTheSavedOrder) {
     }
 }
 
+TEST_F(SaveResumeTest, ADealAskedForReplacesTheSavedGameButNotItsStatisticsOrSettings) {
+    game->drawCard(1);
+    game->gamesWon1 = 4;
+    game->isRightHand = false;
+    game->backSet = 7;
+    game->saveOnLeaving();
+    std::string ascending;
+    for (int i = 1; i <= 52; ++i) ascending += (i < 10 ? "0" : "") + std::to_string(i);
+    stop();
+    startGameWith(1280, 720, [&ascending](GameScript& g) { g.dealGameCode(ascending); });
+    EXPECT_FALSE(game->gameDataLoaded);
+    EXPECT_EQ(game->gameCode, ascending);
+    EXPECT_TRUE(game->moveList.empty());
+    EXPECT_EQ(std::tuple(game->gamesWon1, game->gamesPlayed1, game->isRightHand, game->backSet),
+              std::tuple(4, 2, false, 7));
+}
+
 TEST_F(SaveResumeTest, GamesWrittenByTheStandardFormatterResumeIntoTheLiveGame) {
     const char* const pileNames[] = {"PileTable1", "PileTable2", "PileTable3", "PileTable4", "PileTable5",
                                      "PileTable6", "PileTable7"};
