@@ -368,6 +368,17 @@ TEST_F(SaveResumeTest, FilesThatCannotBeResumedDealANewGameAndKeepWhatWasAlready
          true, "card 0 of wastePile has rank 14", true},
         {"a draw of two", damaged([](GameData& d) { d.cardsToDraw = 2; }), true, "cardsToDraw is 2, not 1 or 3",
          true},
+        {"an undo record moving no card",
+         damaged([](GameData& d) {
+             d.moveList.items.push_back(persistence::SavedMoveDeck{{}, 1, 0});
+             d.moveList.items.push_back(persistence::SavedMoveFromTo{{}, "PileWaste", "PileTable1", 0, 1, false});
+         }),
+         true, "moveList[1] moves 0 cards", true},
+        {"an undo record naming no pile",
+         damaged([](GameData& d) {
+             d.moveList.items.push_back(persistence::SavedMoveFromTo{{}, "PileTable8", "PileTable1", 1, 0, false});
+         }),
+         true, "moveList[0] names no pile of the table: \"PileTable8\"", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

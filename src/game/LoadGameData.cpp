@@ -1,7 +1,8 @@
 // Resuming the saved game at the scene start: settings and statistics first, then the 52 cards onto their piles,
 // the undo records and the counters of the game.
+#include <exception>
 #include <memory>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -72,10 +73,23 @@ std::string deckProblem(GameScript& g, const GameData& d) {
     return twice.empty() ? std::string{} : "the card " + twice + " is saved twice";
 }
 
-// Values that would break the rules of play rather than just show oddly.
-std::string rulesProblem(const GameData& d) {
+// A move record the undo could not take back: an unknown pile, or no card moved.
+std::string moveProblem(const GameScript& g, const persistence::SavedMoveFromTo& m) {
+    for (const std::string* name : {&m.fromName, &m.toName})
+        if (!g.getPile(*name)) return "names no pile of the table: \"" + *name + "\"";
+    if (m.nbCards < 1) return "moves " + std::to_string(m.nbCards) + " cards";
+    return {};
+}
+
+// Values that would break the rules of play or the undo rather than just show oddly.
+std::string rulesProblem(const GameScript& g, const GameData& d) {
     if (d.cardsToDraw != 1 && d.cardsToDraw != 3)
         return "cardsToDraw is " + std::to_string(d.cardsToDraw) + ", not 1 or 3";
+    for (std::size_t i = 0; i < d.moveList.items.size(); ++i) {
+        const auto* move = std::get_if<persistence::SavedMoveFromTo>(&d.moveList.items[i]);
+        if (const std::string why = move ? moveProblem(g, *move) : std::string{}; !why.empty())
+            return "moveList[" + std::to_string(i) + "] " + why;
+    }
     return {};
 }
 
@@ -144,6 +158,15 @@ void takeGame(GameScript& g, const GameData& d) {
 
 void logLoadError(const std::string& reason) { engine::log::error(persistence::kLoadErrorPrefix + reason); }
 
+// The file with the fix-ups of its version; none when there is no file or it cannot be read (which is logged).
+std::optional<GameData> readSavedGame(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    persistence::LoadedGameData file = persistence::loadGameDataFile(path);
+    if (file.status == persistence::LoadStatus::Failed) logLoadError(file.error);
+    if (file.status != persistence::LoadStatus::Loaded) return std::nullopt;
+    return std::move(file.data);
+}
+
 void setText(engine::SceneObject* popup, const char* path, const std::string& value) {
     engine::SceneObject* object = popup ? popup->find(path) : nullptr;
     if (auto* text = object ? object->getComponent<engine::ui::Text>() : nullptr) text->setText(value);
@@ -161,18 +184,12 @@ std::string GameScript::gameDataPath() const {
 }
 
 bool GameScript::LoadGameData() {
-    const std::string path = gameDataPath();
-    if (path.empty()) return false;
-    const persistence::LoadedGameData file = persistence::loadGameDataFile(path);
-    if (file.status == persistence::LoadStatus::Missing) return false;
-    if (file.status == persistence::LoadStatus::Failed) {
-        logLoadError(file.error);
-        return false;
-    }
-    const GameData& d = file.data;
+    const std::optional<GameData> saved = readSavedGame(gameDataPath());
+    if (!saved) return false;
+    const GameData& d = *saved;
     takeSettingsAndStatistics(*this, d);
     std::string problem = deckProblem(*this, d);
-    if (problem.empty()) problem = rulesProblem(d);
+    if (problem.empty()) problem = rulesProblem(*this, d);
     if (!problem.empty()) {
         logLoadError(problem);
         return false;
@@ -190,13 +207,10 @@ bool GameScript::LoadGameData() {
 }
 
 void GameScript::takeSavedSettings() {
-    const std::string path = gameDataPath();
-    if (path.empty()) return;
-    const persistence::LoadedGameData file = persistence::loadGameDataFile(path);
-    if (file.status == persistence::LoadStatus::Failed) logLoadError(file.error);
-    if (file.status != persistence::LoadStatus::Loaded) return;
-    takeSettingsAndStatistics(*this, file.data);
-    takeAppearance(*this, file.data);
+    if (const std::optional<GameData> saved = readSavedGame(gameDataPath())) {
+        takeSettingsAndStatistics(*this, *saved);
+        takeAppearance(*this, *saved);
+    }
 }
 
 void GameScript::showResumedGame() {
