@@ -60,7 +60,9 @@ TEST_F(DialogTest, EveryDialogFreezesTimeAndTableUntilTheBackKeyClosesIt) {
             largest = std::max(largest, dialog->localScale().x);
         }
         EXPECT_FLOAT_EQ(dialog->localScale().x, 1.0f);
-        if (c.startScale > 0.0f) EXPECT_GT(largest, 1.0f);
+        if (c.startScale > 0.0f) {
+            EXPECT_GT(largest, 1.0f);
+        }
         run(3.0);
         EXPECT_EQ(game->actualTime, clockBefore);
 
