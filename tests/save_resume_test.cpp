@@ -96,7 +96,7 @@ protected:
     static std::string savePath() { return testDataDir() + "/gameData.dat"; }
     static void removeFiles() {
         std::error_code ec;
-        fs::remove(savePath(), ec);
+        fs::remove_all(savePath(), ec);
         fs::remove(testDataDir() + "/preferences.json", ec);
     }
     // The interface of the old engine goes before it.
@@ -502,6 +502,17 @@ TEST_F(SaveResumeTest, GamesWrittenByTheStandardFormatterResumeIntoTheLiveGame) 
     comeBack();
     EXPECT_FALSE(game->gameDataLoaded);
     EXPECT_EQ(game->gamesPlayed1, 11) << "the file's 10 and the new deal";
+}
+
+TEST_F(SaveResumeTest, ASaveThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
+    fs::create_directories(savePath() + "/in-the-way");
+    ::testing::internal::CaptureStderr();
+    game->saveOnLeaving();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find(std::string(persistence::kSaveErrorPrefix) + "cannot replace"), std::string::npos) << log;
+    EXPECT_TRUE(fs::exists(savePath() + "/in-the-way"));
+    game->drawCard(1);
+    EXPECT_EQ(game->moveList.size(), 1u);
 }
 
 TEST_F(SaveResumeTest, TheFirstStartSetsTheVideoAdsCountdownAndLaterStartsOnlyReadIt) {
