@@ -142,8 +142,9 @@ struct WorldQuad {
 void collectSprites(const SceneObject& node, const Camera& camera, std::vector<WorldQuad>& out) {
     if (!node.activeSelf()) return;
     if (const auto* sprite = node.getComponent<Sprite>(); sprite && sprite->enabled()) {
+        // No picture at all draws the material's colour; a picture that failed to load draws nothing.
         const Texture* texture = sprite->material().texture();
-        if (texture && !texture->empty()) {
+        if (!texture || !texture->empty()) {
             const Matrix4 m = node.worldMatrix();
             const Vec3 facing = m.transformVector({0.0f, 0.0f, -1.0f});
             // The camera looks along +z: a quad shows its face while the face points back toward -z.

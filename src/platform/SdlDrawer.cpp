@@ -30,14 +30,18 @@ void applyClip(SDL_Renderer* renderer, const engine::DrawQuad& quad) {
     SDL_RenderSetClipRect(renderer, &clip);
 }
 
-// The pixel rectangle of a quad showing its whole picture upright and unmirrored; none for any other quad.
+bool upright(const engine::DrawQuad& q) {
+    const auto& c = q.corners;
+    return c[0].x == c[3].x && c[1].x == c[2].x && c[0].y == c[1].y && c[2].y == c[3].y && c[0].x < c[1].x &&
+           c[0].y < c[3].y;
+}
+
+// The pixel rectangle of an upright quad; for a picture, only when it shows the whole picture unmirrored.
 std::optional<SDL_Rect> uprightRect(const engine::DrawQuad& q) {
     const auto& c = q.corners;
-    const bool upright = c[0].x == c[3].x && c[1].x == c[2].x && c[0].y == c[1].y && c[2].y == c[3].y &&
-                         c[0].x < c[1].x && c[0].y < c[3].y;
-    const bool wholePicture = c[0].u == 0 && c[0].v == 0 && c[1].u == 1 && c[1].v == 0 && c[2].u == 1 &&
-                              c[2].v == 1 && c[3].u == 0 && c[3].v == 1;
-    if (!upright || !wholePicture) return std::nullopt;
+    const bool wholePicture = !q.texture || (c[0].u == 0 && c[0].v == 0 && c[1].u == 1 && c[1].v == 0 &&
+                                             c[2].u == 1 && c[2].v == 1 && c[3].u == 0 && c[3].v == 1);
+    if (!upright(q) || !wholePicture) return std::nullopt;
     const int x = static_cast<int>(std::lround(c[0].x));
     const int y = static_cast<int>(std::lround(c[0].y));
     return SDL_Rect{x, y, static_cast<int>(std::lround(c[1].x)) - x, static_cast<int>(std::lround(c[3].y)) - y};
@@ -90,6 +94,20 @@ bool SdlDrawer::drawPrescaled(SDL_Renderer* renderer, const engine::DrawQuad& qu
     return true;
 }
 
+// Rectangle filling takes the renderer's fast path, far cheaper than rasterising triangles: the dimming planes
+// and backdrops cover the whole screen.
+bool SdlDrawer::drawSolidRect(SDL_Renderer* renderer, const engine::DrawQuad& quad) {
+    const auto rect = uprightRect(quad);
+    if (!rect || rect->w <= 0 || rect->h <= 0) return false;
+    flush(renderer);
+    const SDL_Color color = toSdl(quad.color);
+    SDL_SetRenderDrawBlendMode(renderer, blendFor(opaque(quad, nullptr)));
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    applyClip(renderer, quad);
+    SDL_RenderFillRect(renderer, &*rect);
+    return true;
+}
+
 void SdlDrawer::draw(SDL_Renderer* renderer, const engine::DrawList& frame) {
     SDL_RenderSetClipRect(renderer, nullptr);
     const SDL_Color clear = toSdl(frame.clear);
@@ -102,6 +120,7 @@ void SdlDrawer::draw(SDL_Renderer* renderer, const engine::DrawList& frame) {
         const auto* sdl = dynamic_cast<const SdlTexture*>(quad.texture);
         // A picture that never loaded draws nothing; a quad without a picture is a solid colour.
         if (quad.texture && !sdl) continue;
+        if (!quad.texture && drawSolidRect(renderer, quad)) continue;
         if (prescale_ && sdl && drawPrescaled(renderer, quad)) continue;
         SDL_Texture* texture = sdl ? sdl->handle() : nullptr;
         const bool copy = opaque(quad, sdl);

@@ -22,6 +22,8 @@ private:
     void append(const engine::DrawQuad& quad);
     // True when the quad was drawn from a prescaled copy.
     bool drawPrescaled(SDL_Renderer* renderer, const engine::DrawQuad& quad);
+    // True when the quad was a solid upright rectangle, filled directly.
+    bool drawSolidRect(SDL_Renderer* renderer, const engine::DrawQuad& quad);
 
     bool prescale_ = false;
     ScaledTextureCache scaled_;

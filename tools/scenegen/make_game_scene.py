@@ -218,7 +218,7 @@ def world():
         "collider": {"size": [1, 1, 0.01]}})
     # Scaled like the background by the screen metrics; between the cards and the hint copies.
     hint_plane = node("GrayBackgroundForHint", {
-        "sprite": {"texture": UI + "backdrop", "color": [0, 0, 0, 0], "size": [1, 1, 0], "cullBackFace": False}},
+        "sprite": {"color": [0, 0, 0, 0], "size": [1, 1, 0], "cullBackFace": False}},
         active=False)
     hint_plane["position"] = [0, 0, -1.5]
     # Covers a 16:9 landscape view until the screen metrics size it (camera half-height 3.46).
