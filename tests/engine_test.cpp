@@ -381,6 +381,18 @@ TEST_F(PreferenceStoreTest, FlushReplacesTheFileWholeAndLeavesNoTemporary) {
     EXPECT_EQ(PreferenceStore(file()).getInt("a"), 2);
 }
 
+TEST_F(PreferenceStoreTest, SaveSweepsAwayTemporariesOfAKilledSave) {
+    const std::string leftover = file() + ".a1B2c3";
+    const std::string unrelated = file() + ".bak";
+    std::ofstream(leftover) << "half";
+    std::ofstream(unrelated) << "keep";
+    PreferenceStore store(file());
+    store.setInt("a", 1);
+    ASSERT_TRUE(store.flush());
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_TRUE(std::filesystem::exists(unrelated));
+}
+
 TEST_F(PreferenceStoreTest, FailedWriteKeepsTheOldFile) {
     PreferenceStore store(file());
     store.setInt("a", 1);

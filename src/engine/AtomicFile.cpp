@@ -1,6 +1,9 @@
 #include "engine/AtomicFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <filesystem>
 #include <cstring>
 
 #include <fcntl.h>
@@ -34,6 +37,22 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
         bytes = bytes.subspan(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+// A save killed half-way leaves its temporary file behind; the next successful save sweeps such files away.
+void removeLeftoverTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const std::string prefix = target.filename().string() + ".";
+    std::error_code ec;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        const bool temporary = name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+                               std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(),
+                                           [](unsigned char c) { return std::isalnum(c) != 0; });
+        if (temporary) fs::remove(entry.path(), ec);
+    }
 }
 
 // The rename itself is made durable by flushing the folder; a folder that cannot be flushed loses nothing.
@@ -72,6 +91,7 @@ std::string writeFileAtomically(const std::string& path, std::span<const std::ui
         return error;
     }
     syncFolder(folderOf(path));
+    removeLeftoverTemporaries(path);
     return {};
 }
 
