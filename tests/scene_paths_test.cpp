@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "engine/Engine.h"
@@ -32,13 +32,23 @@ struct PathEntry {
 
 // "{a..b}" in a line stands for each number from a to b.
 std::vector<std::string> expand(const std::string& pattern) {
-    static const std::regex range(R"(\{(\d+)\.\.(\d+)\})");
-    std::smatch m;
-    if (!std::regex_search(pattern, m, range)) return {pattern};
+    const std::size_t open = pattern.find('{');
+    const std::size_t dots = pattern.find("..", open);
+    const std::size_t close = pattern.find('}', dots);
+    if (open == std::string::npos || dots == std::string::npos || close == std::string::npos) return {pattern};
+    const int first = std::stoi(pattern.substr(open + 1, dots - open - 1));
+    const int last = std::stoi(pattern.substr(dots + 2, close - dots - 2));
     std::vector<std::string> out;
-    for (int i = std::stoi(m[1]); i <= std::stoi(m[2]); ++i)
-        for (auto& rest : expand(m.suffix().str())) out.push_back(m.prefix().str() + std::to_string(i) + rest);
+    for (int i = first; i <= last; ++i)
+        for (auto& rest : expand(pattern.substr(close + 1)))
+            out.push_back(pattern.substr(0, open) + std::to_string(i) + rest);
     return out;
+}
+
+bool isKey(const std::string& word) {
+    return !word.empty() && std::all_of(word.begin(), word.end(), [](unsigned char c) {
+        return std::isupper(c) || std::isdigit(c) || c == '_';
+    });
 }
 
 // Each line: a path (which may hold spaces, as "Mask/Rate us/Text" does), then optionally a key in capitals.
@@ -46,14 +56,17 @@ std::vector<PathEntry> readPaths() {
     std::ifstream in(std::string(SOLITAIRE_TEST_DATA_DIR) + "/scene_paths.txt");
     std::vector<PathEntry> entries;
     std::string line;
-    static const std::regex keyed(R"(^(.*\S)\s+([A-Z0-9_]+)$)");
     for (int number = 1; std::getline(in, line); ++number) {
         if (line.empty() || line[0] == '#') continue;
-        std::smatch m;
         std::string path = line, key;
-        if (std::regex_match(line, m, keyed) && m[1].str().find('/') != std::string::npos) {
-            path = m[1];
-            key = m[2];
+        const std::size_t space = line.find_last_of(" \t");
+        if (space != std::string::npos && isKey(line.substr(space + 1))) {
+            const std::size_t end = line.find_last_not_of(" \t", space);
+            const std::string head = end == std::string::npos ? std::string{} : line.substr(0, end + 1);
+            if (head.find('/') != std::string::npos) {
+                path = head;
+                key = line.substr(space + 1);
+            }
         }
         for (auto& p : expand(path)) entries.push_back({p, key, number});
     }
