@@ -5,12 +5,14 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
 #include "engine/AudioDevice.h"
+#include "engine/ui/Image.h"
 #include "platform/HostInfo.h"
 #include "platform/SdlBackend.h"
 #include "platform/SdlEvents.h"
@@ -63,6 +65,20 @@ fs::path writeTwoColourPng(const fs::path& dir, int w, int h, bool alphaChannel 
     SDL_FillRect(s.get(), &left, SDL_MapRGBA(s->format, 0, 0, 255, 255));
     SDL_FillRect(s.get(), &right, SDL_MapRGBA(s->format, 0, 255, 0, 255));
     const fs::path file = dir / (alphaChannel ? "two.png" : "two-rgb.png");
+    EXPECT_EQ(IMG_SavePNG(s.get(), file.c_str()), 0);
+    return file;
+}
+
+// An opaque picture of one colour, with the columns listed in another.
+fs::path writeSolidPng(const fs::path& dir, int w, int h, Rgba colour, std::initializer_list<int> columns = {},
+                       Rgba columnColour = {}) {
+    platform::SurfacePtr s{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)};
+    SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, colour.r, colour.g, colour.b, colour.a));
+    for (const int x : columns) {
+        const SDL_Rect column{x, 0, 1, h};
+        SDL_FillRect(s.get(), &column, SDL_MapRGBA(s->format, columnColour.r, columnColour.g, columnColour.b, 255));
+    }
+    const fs::path file = dir / "solid.png";
     EXPECT_EQ(IMG_SavePNG(s.get(), file.c_str()), 0);
     return file;
 }
@@ -173,6 +189,66 @@ TEST_F(HeadlessTest, ClipRectangleLimitsAQuad) {
     expectPixel(s.get(), 55, 65, {0, 255, 0, 255}, 0);
     expectPixel(s.get(), 49, 65, {0, 0, 0, 255}, 0);
     expectPixel(s.get(), 55, 70, {0, 0, 0, 255}, 0);
+}
+
+// A dialog zooming in scales its nine-sliced panel by every fraction on the way: the nine pieces must still meet
+// on the same pixel edges, or lines of the table behind shine through between them.
+TEST_F(HeadlessTest, NineSlicedPictureHasNoSeamsAtFractionalScales) {
+    const Rgba panel{200, 90, 40, 255};
+    auto texture = backend.loadTexture(writeSolidPng(temp.path, 64, 64, panel).string());
+    ASSERT_NE(texture, nullptr);
+    const engine::ui::Fonts fonts;
+    const engine::ui::Rect area{{-210.0f, -130.0f}, {210.0f, 130.0f}};
+    const float border[4] = {20.0f, 20.0f, 20.0f, 20.0f};
+    for (const float scale : {0.3137f, 0.5f, 0.6543f, 0.83f, 0.917f, 1.0f, 1.137f, 1.5021f}) {
+        DrawList frame;
+        frame.clear = Color{0, 0, 0, 1};
+        engine::ui::DrawContext context{frame, nullptr, fonts};
+        engine::ui::DrawState state;
+        state.toScreen = {scale, 0.0f, 0.0f, -scale, 640.37f, 360.61f};
+        engine::ui::Image::addSliced(context, state, area, texture.get(), border, 1.7f, Color{1, 1, 1, 1});
+        backend.render(frame);
+        auto s = shot();
+        ASSERT_NE(s, nullptr);
+        // One pixel in from each outer edge, every row and column across the panel is the picture's colour.
+        const int x0 = static_cast<int>(std::ceil(640.37f + area.min.x * scale)) + 1;
+        const int x1 = static_cast<int>(std::floor(640.37f + area.max.x * scale)) - 1;
+        const int y0 = static_cast<int>(std::ceil(360.61f - area.max.y * scale)) + 1;
+        const int y1 = static_cast<int>(std::floor(360.61f - area.min.y * scale)) - 1;
+        int seamPixels = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Rgba p = pixel(s.get(), x, y);
+                if (std::abs(p.r - panel.r) + std::abs(p.g - panel.g) + std::abs(p.b - panel.b) > 3) {
+                    if (seamPixels++ == 0) ADD_FAILURE() << "scale " << scale << ": seam at " << x << "," << y;
+                }
+            }
+        EXPECT_EQ(seamPixels, 0) << "scale " << scale;
+    }
+}
+
+// The stretched middle of a nine-slice samples half a texel inside its slice lines; drawn in software it must still
+// show its first and last texels, or a button's gradient loses a row.
+TEST_F(HeadlessTest, StretchedSliceKeepsItsFirstAndLastTexels) {
+    const Rgba blue{0, 0, 255, 255};
+    auto texture = backend.loadTexture(writeSolidPng(temp.path, 12, 4, blue, {4, 7}, {0, 255, 0, 255}).string());
+    ASSERT_NE(texture, nullptr);
+    DrawList frame;
+    const engine::ui::Fonts fonts;
+    engine::ui::DrawContext context{frame, nullptr, fonts};
+    engine::ui::DrawState state;
+    state.toScreen = {1.0f, 0.0f, 0.0f, -1.0f, 0.0f, 0.0f};
+    const float border[4] = {4.0f, 0.0f, 4.0f, 0.0f};
+    engine::ui::Image::addSliced(context, state, {{100.0f, -40.0f}, {300.0f, -10.0f}}, texture.get(), border, 1.0f,
+                                 Color{1, 1, 1, 1});
+    backend.render(frame);
+    auto s = shot();
+    ASSERT_NE(s, nullptr);
+    expectPixel(s.get(), 103, 20, blue, 0);
+    expectPixel(s.get(), 104, 20, {0, 255, 0, 255}, 40);
+    expectPixel(s.get(), 200, 20, blue, 0);
+    expectPixel(s.get(), 295, 20, {0, 255, 0, 255}, 40);
+    expectPixel(s.get(), 296, 20, blue, 0);
 }
 
 TEST_F(HeadlessTest, FramesAreIdenticalAndFollowAResize) {

@@ -47,6 +47,23 @@ std::optional<SDL_Rect> uprightRect(const engine::DrawQuad& q) {
     return SDL_Rect{x, y, static_cast<int>(std::lround(c[1].x)) - x, static_cast<int>(std::lround(c[3].y)) - y};
 }
 
+// The texels a part of a picture reaches, when its UVs run upright and unmirrored: a range that stops half a texel
+// short of its neighbours (a stretched nine-slice piece) still takes its first and last texels whole.
+std::optional<SDL_Rect> texelRect(const engine::DrawQuad& q, const SdlTexture& source) {
+    const auto& c = q.corners;
+    if (c[0].u != c[3].u || c[1].u != c[2].u || c[0].v != c[1].v || c[2].v != c[3].v || c[0].u >= c[1].u ||
+        c[0].v >= c[3].v)
+        return std::nullopt;
+    constexpr float slack = 1e-3f;
+    const float w = static_cast<float>(source.width());
+    const float h = static_cast<float>(source.height());
+    const int x0 = std::clamp(static_cast<int>(std::floor(c[0].u * w + slack)), 0, source.width() - 1);
+    const int y0 = std::clamp(static_cast<int>(std::floor(c[0].v * h + slack)), 0, source.height() - 1);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(c[1].u * w - slack)), x0 + 1, source.width());
+    const int y1 = std::clamp(static_cast<int>(std::ceil(c[3].v * h - slack)), y0 + 1, source.height());
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
 // Opaque quads are copied, which is much cheaper than blending, above all for the full-screen table.
 bool opaque(const engine::DrawQuad& quad, const SdlTexture* texture) {
     return quad.color.a >= 1.0f && (!texture || texture->opaque());
@@ -94,6 +111,33 @@ bool SdlDrawer::drawPrescaled(SDL_Renderer* renderer, const engine::DrawQuad& qu
     return true;
 }
 
+// Left to SDL, the software renderer truncates an upright quad's corners and UVs, each on its own: neighbouring
+// pieces can then miss a pixel between them, and a stretched piece its last texel.
+bool SdlDrawer::drawPicturePart(SDL_Renderer* renderer, const engine::DrawQuad& quad, const SdlTexture& source) {
+    if (!upright(quad) || uprightRect(quad)) return false;
+    const auto texels = texelRect(quad, source);
+    if (!texels) return false;
+    flush(renderer);
+    const auto& c = quad.corners;
+    const int x = static_cast<int>(std::lround(c[0].x));
+    const int y = static_cast<int>(std::lround(c[0].y));
+    const SDL_Rect pixels{x, y, static_cast<int>(std::lround(c[1].x)) - x, static_cast<int>(std::lround(c[3].y)) - y};
+    if (pixels.w <= 0 || pixels.h <= 0) return true;
+    SDL_Texture* picture = source.handle();
+    Uint8 r, g, b, a;
+    SDL_GetTextureColorMod(picture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(picture, &a);
+    const SDL_Color color = toSdl(quad.color);
+    SDL_SetTextureColorMod(picture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(picture, color.a);
+    SDL_SetTextureBlendMode(picture, blendFor(opaque(quad, &source)));
+    applyClip(renderer, quad);
+    SDL_RenderCopy(renderer, picture, &*texels, &pixels);
+    SDL_SetTextureColorMod(picture, r, g, b);
+    SDL_SetTextureAlphaMod(picture, a);
+    return true;
+}
+
 // Rectangle filling takes the renderer's fast path, far cheaper than rasterising triangles: the dimming planes
 // and backdrops cover the whole screen.
 bool SdlDrawer::drawSolidRect(SDL_Renderer* renderer, const engine::DrawQuad& quad) {
@@ -121,7 +165,7 @@ void SdlDrawer::draw(SDL_Renderer* renderer, const engine::DrawList& frame) {
         // A picture that never loaded draws nothing; a quad without a picture is a solid colour.
         if (quad.texture && !sdl) continue;
         if (!quad.texture && drawSolidRect(renderer, quad)) continue;
-        if (prescale_ && sdl && drawPrescaled(renderer, quad)) continue;
+        if (prescale_ && sdl && (drawPrescaled(renderer, quad) || drawPicturePart(renderer, quad, *sdl))) continue;
         SDL_Texture* texture = sdl ? sdl->handle() : nullptr;
         const bool copy = opaque(quad, sdl);
         if (batchStart_ && (texture != batchTexture_ || copy != batchOpaque_ || !sameClip(quad, *batchStart_)))

@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class SdlTexture;
+
 class SdlDrawer {
 public:
     // For a software renderer: draw upright pictures from copies scaled once to their drawn size.
@@ -22,6 +24,9 @@ private:
     void append(const engine::DrawQuad& quad);
     // True when the quad was drawn from a prescaled copy.
     bool drawPrescaled(SDL_Renderer* renderer, const engine::DrawQuad& quad);
+    // For a software renderer: true when the quad was an upright part of a picture (not the whole picture, which
+    // the prescaled copies serve), copied by whole texels to whole pixels.
+    bool drawPicturePart(SDL_Renderer* renderer, const engine::DrawQuad& quad, const SdlTexture& source);
     // True when the quad was a solid upright rectangle, filled directly.
     bool drawSolidRect(SDL_Renderer* renderer, const engine::DrawQuad& quad);
 
