@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameBudget.h"
 #include "engine/Engine.h"
 #include "engine/ui/UiRoot.h"
 #include "game/GameScript.h"
@@ -18,30 +19,7 @@
 
 namespace {
 
-constexpr double frameStep = 1.0 / 60.0;
-constexpr double budgetMicros = 1e6 / 60.0;
 constexpr int seeds = 40;
-
-using Clock = std::chrono::steady_clock;
-
-struct Figures {
-    std::vector<double> micros;
-    void frame(engine::Engine& engine) {
-        const auto from = Clock::now();
-        engine.runFrame(frameStep);
-        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - from).count());
-    }
-    void print(const char* what) {
-        std::sort(micros.begin(), micros.end());
-        double sum = 0.0;
-        for (double m : micros) sum += m;
-        const auto at = [&](double q) { return micros[static_cast<std::size_t>(q * (micros.size() - 1))]; };
-        const auto over = std::count_if(micros.begin(), micros.end(), [](double m) { return m > budgetMicros; });
-        std::printf("%-34s mean %7.0f us  median %7.0f us  p99 %7.0f us  worst %7.0f us  over budget %ld of %zu\n",
-                    what, sum / micros.size(), at(0.5), at(0.99), micros.back(), static_cast<long>(over),
-                    micros.size());
-    }
-};
 
 }  // namespace
 
@@ -52,7 +30,7 @@ int main(int argc, char** argv) {
     screen.vsync = false;
     const auto dataDir = std::filesystem::temp_directory_path() / "solitaire-hint-bench";
     engine::Engine engine(std::make_unique<platform::SdlBackend>(screen), {SOLITAIRE_ASSET_DIR, dataDir.string()});
-    Figures idle, hints, dialog;
+    bench::FrameFigures idle, hints, dialog;
     int hintsShown = 0;
     {
         engine::ui::UiRoot ui(engine);
@@ -61,7 +39,7 @@ int main(int argc, char** argv) {
         game->start();
         for (int seed = 0; seed < seeds; ++seed) {
             game->resetGame(true);
-            for (int f = 0; f < 120; ++f) engine.runFrame(frameStep);
+            for (int f = 0; f < 120; ++f) engine.runFrame(bench::frameStep);
             for (int f = 0; f < 30; ++f) idle.frame(engine);
             game->EnterHintMode();
             hintsShown += static_cast<int>(game->hintMoveList.size());

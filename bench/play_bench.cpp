@@ -11,6 +11,7 @@
 
 #include "cards/Card.h"
 #include "cards/pileTable.h"
+#include "FrameBudget.h"
 #include "engine/Engine.h"
 #include "engine/ui/UiRoot.h"
 #include "game/GameScript.h"
@@ -18,35 +19,12 @@
 
 namespace {
 
-constexpr double frameStep = 1.0 / 60.0;
-constexpr double budgetMicros = 1e6 / 60.0;
 constexpr int rounds = 3;
 // The last ace leaves 25.5 s after the win and flies 3 s.
 constexpr int flyAwayFrames = 29 * 60;
 
-using Clock = std::chrono::steady_clock;
-
-struct Figures {
-    std::vector<double> micros;
-    void frame(engine::Engine& engine) {
-        const auto from = Clock::now();
-        engine.runFrame(frameStep);
-        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - from).count());
-    }
-    void print(const char* what) {
-        std::sort(micros.begin(), micros.end());
-        double sum = 0.0;
-        for (double m : micros) sum += m;
-        const auto at = [&](double q) { return micros[static_cast<std::size_t>(q * (micros.size() - 1))]; };
-        const auto over = std::count_if(micros.begin(), micros.end(), [](double m) { return m > budgetMicros; });
-        std::printf("%-30s mean %6.0f us  median %6.0f us  p99 %6.0f us  worst %6.0f us  over budget %ld of %zu\n",
-                    what, sum / micros.size(), at(0.5), at(0.99), micros.back(), static_cast<long>(over),
-                    micros.size());
-    }
-};
-
 void settle(engine::Engine& engine, int frames) {
-    for (int f = 0; f < frames; ++f) engine.runFrame(frameStep);
+    for (int f = 0; f < frames; ++f) engine.runFrame(bench::frameStep);
 }
 
 void pointer(engine::Engine& engine, engine::InputEvent::Kind kind, engine::Vec2 at) {
@@ -54,7 +32,7 @@ void pointer(engine::Engine& engine, engine::InputEvent::Kind kind, engine::Vec2
 }
 
 // The finger takes the bottom card of the tall pile and circles with the whole run for two seconds.
-void dragRun(engine::Engine& engine, GameScript& game, Figures& figures) {
+void dragRun(engine::Engine& engine, GameScript& game, bench::FrameFigures& figures) {
     game.playDebugDeal("normalheight");
     settle(engine, 30);
     const Card& base = *game.tablePile[0]->cards.front();
@@ -72,7 +50,7 @@ void dragRun(engine::Engine& engine, GameScript& game, Figures& figures) {
 }
 
 // From the auto-complete question to the win, then the fly-away to its end.
-void autoCompleteAndWin(engine::Engine& engine, GameScript& game, Figures& sweep, Figures& flyAway) {
+void autoCompleteAndWin(engine::Engine& engine, GameScript& game, bench::FrameFigures& sweep, bench::FrameFigures& flyAway) {
     game.playDebugDeal("autocomplete");
     settle(engine, 30);
     game.autoComplete();
@@ -80,7 +58,7 @@ void autoCompleteAndWin(engine::Engine& engine, GameScript& game, Figures& sweep
     for (int f = 0; f < flyAwayFrames; ++f) flyAway.frame(engine);
 }
 
-void hintMode(engine::Engine& engine, GameScript& game, Figures& figures) {
+void hintMode(engine::Engine& engine, GameScript& game, bench::FrameFigures& figures) {
     game.resetGame(true);
     settle(engine, 120);
     game.EnterHintMode();
@@ -94,7 +72,7 @@ int main() {
     screen.headless = true;
     const auto dataDir = std::filesystem::temp_directory_path() / "solitaire-play-bench";
     engine::Engine engine(std::make_unique<platform::SdlBackend>(screen), {SOLITAIRE_ASSET_DIR, dataDir.string()});
-    Figures drag, sweep, flyAway, hints;
+    bench::FrameFigures drag, sweep, flyAway, hints;
     {
         engine::ui::UiRoot ui(engine);
         engine.loadScene("Game");
@@ -109,7 +87,7 @@ int main() {
         game.reset();
         engine.setScene(std::make_unique<engine::Scene>("Empty"));
     }
-    std::printf("1280x720, software drawing, %d rounds, budget %.0f us\n", rounds, budgetMicros);
+    std::printf("1280x720, software drawing, %d rounds, budget %.0f us\n", rounds, bench::budgetMicros);
     drag.print("12-card run under the finger");
     sweep.print("auto-complete sweep");
     flyAway.print("win fly-away, 52 cards");
