@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/BoxCollider.h"
 #include "engine/Engine.h"
@@ -449,4 +450,58 @@ TEST_F(EngineTest, BackKeyIsSeenForOneFrame) {
     EXPECT_TRUE(engine.backPressed());
     run(1);
     EXPECT_FALSE(engine.backPressed());
+}
+
+class SceneLoadingTest : public ::testing::Test {
+protected:
+    std::filesystem::path assets = std::filesystem::temp_directory_path() /
+                                   ("scenes-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    void SetUp() override {
+        std::filesystem::create_directories(assets / "Scenes");
+        nlohmann::json rows = nlohmann::json::array();
+        for (int i = 0; i < 100; ++i)
+            rows.push_back({{"name", "Row" + std::to_string(i)},
+                            {"position", {0, i, 0}},
+                            {"children", {{{"name", "Cell"}, {"components", {{"collider", {{"size", {1, 1, 1}}}}}}}}}});
+        std::ofstream(assets / "Scenes" / "Big.json") << nlohmann::json{{"objects", rows}}.dump();
+    }
+    void TearDown() override { std::filesystem::remove_all(assets); }
+};
+
+TEST_F(SceneLoadingTest, BackgroundLoadReportsProgressAndWaitsForActivation) {
+    Engine engine{nullptr, EngineOptions{assets.string(), {}}};
+    SceneObject* keeper = engine.persistentRoot().createChild("Keeper");
+    engine.tweens().move(*keeper, {10, 0, 0}, {.duration = 1.0f});
+    SceneLoader::Pending* load = engine.loadSceneAsync("Big");
+    load->allowActivation = false;
+    float last = load->progress();
+    EXPECT_LT(last, 1.0f);
+    for (int i = 0; i < 10; ++i) {
+        engine.runFrame(frame);
+        EXPECT_GE(load->progress(), last);
+        last = load->progress();
+    }
+    EXPECT_FLOAT_EQ(load->progress(), 1.0f);  // 200 objects at 64 a frame
+    EXPECT_EQ(engine.scene().name(), "Empty");
+    load->allowActivation = true;
+    engine.runFrame(frame);
+    EXPECT_EQ(engine.scene().name(), "Big");
+    EXPECT_NE(engine.scene().find("Row99/Cell"), nullptr);
+    EXPECT_FLOAT_EQ(engine.scene().find("Row42")->position().y, 42.0f);
+    EXPECT_EQ(engine.persistentRoot().find("Keeper"), keeper);
+    EXPECT_GT(keeper->position().x, 0.0f);
+    EXPECT_TRUE(engine.tweens().anyRunning(*keeper));
+}
+
+TEST_F(SceneLoadingTest, BrokenSceneFileIsAClearError) {
+    std::ofstream(assets / "Scenes" / "Bad.json") << R"({"objects": [{"name": "x", "components": {"nope": {}}}]})";
+    Engine engine{nullptr, EngineOptions{assets.string(), {}}};
+    EXPECT_THROW(engine.loadScene("Missing"), std::runtime_error);
+    try {
+        engine.loadScene("Bad");
+        FAIL() << "an unknown component must be refused";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("nope"), std::string::npos);
+    }
+    EXPECT_EQ(engine.scene().name(), "Empty");
 }
