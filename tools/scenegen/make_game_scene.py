@@ -5,10 +5,12 @@ The interface is laid out on a canvas 1280 units wide in landscape and 720 in po
 both orientations fit 680 x 540 units, so they fit a 720-wide portrait screen and a 19.5:9 landscape phone
 (1280 x 590 units). English texts come from assets/lang/en.json; every keyed text also carries its key.
 
-Run from anywhere: python3 tools/scenegen/make_game_scene.py
+Run from anywhere: python3 tools/scenegen/make_game_scene.py [OUTPUT]
+(OUTPUT defaults to assets/Scenes/Game.json; the tests write elsewhere and compare with the committed file).
 """
 import json
 import pathlib
+import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 EN = json.loads((ROOT / "assets/lang/en.json").read_text(encoding="utf-8"))
@@ -662,9 +664,9 @@ def interface():
 
 def main():
     scene = {"objects": world() + [interface()]}
-    out = ROOT / "assets/Scenes/Game.json"
+    out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "assets/Scenes/Game.json"
     out.write_text(json.dumps(scene, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
-    print(f"wrote {out.relative_to(ROOT)}")
+    print(f"wrote {out}")
 
 
 if __name__ == "__main__":
