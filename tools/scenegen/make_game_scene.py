@@ -593,9 +593,10 @@ def customization_popup():
                  "scrollView": {"scrollbar": ""}}
         return node(name, comps, [viewport], active=shown)
 
-    def marker(active):
+    # Hidden until the game shows the markers of the player's selections.
+    def marker():
         return picture("Selected", rect(anchor=(1, 1), pos=(-10, -10), size=(40, 40)), UI + "selectionMarker",
-                       active=active)
+                       active=False)
 
     face_row = (view_h + 790) / 6
     faces = []
@@ -608,7 +609,7 @@ def customization_popup():
         faces.append(node(f"Set{n}", {"rect": rect(anchor=(0.5, 1), pos=(0, -(n - 0.5) * face_row),
                                                    size=(470, face_row - 14)),
                                       "image": image(UI + "buttonSecondary", sliced=30), "button": {}},
-                          cards + [marker(n == 1)]))
+                          cards + [marker()]))
 
     back_row = (view_h + 790) / 6
     backs = []
@@ -617,7 +618,7 @@ def customization_popup():
         backs.append(node(f"Back{n}", {"rect": rect(anchor=(0.5, 1), pos=((col - 1) * 160, -(r + 0.5) * back_row),
                                                     size=(122, 174)),
                                        "image": image(f"Textures/Backs/HD/back{n}"), "button": {}},
-                          [marker(n == 1)]))
+                          [marker()]))
 
     bg_row = (view_h + 422) / 4
     backgrounds = []
@@ -627,7 +628,7 @@ def customization_popup():
             "rect": rect(anchor=(0.5, 1), pos=((col - 1) * 160, -(r + 0.5) * bg_row), size=(152, 100)),
             "image": image(UI + "buttonSecondary", sliced=30), "button": {}}, [
             picture("Preview", rect(size=(136, 76.5)), f"Textures/Previews/background{n}"),
-            marker(n == 6)]))
+            marker()]))
 
     mask = node("Mask", {"rect": rect(size=(w, mask_h)), "image": panel_image(), "mask": {}}, [
         node("Title", {"rect": top(0, 61, 360, 56)}, [label("Text", rect(stretch=True), "CUSTOMIZATION", size=TITLE,
