@@ -97,6 +97,8 @@ public:
     void dealGameCode(const std::string& gc);
     void showNewGame();
     void hideNewGame(bool enableCard);
+    // The handle of the slid-away portrait bar: slides it back in.
+    void showPortraitBar();
     // Closes the dialog in front, as the back key does.
     void hideCurrentPopup();
     void newGameFromNoMoreMove() { resetGame(true); }
@@ -360,8 +362,8 @@ public:
     // Gives the dimming plane its collider, which keeps touches off the cards, and its touch component; part of
     // setUpDialogs. A scene without the plane gets one.
     void setUpHintMode();
-    // The dimming plane's touch check, once per frame: a touch going down ends hint mode.
-    void updateHintTouch();
+    // The dimming plane's touch check, run as each press happens: a touch going down ends hint mode.
+    void hintPlanePressed();
 
     // ---- Model constants ----
     static constexpr int versionCode = 17064;
@@ -524,6 +526,7 @@ private:
     GameRandom random_;
     int frameCallback_ = 0;
     int enableCardsTimer_ = -1;
+    int hintPressListener_ = 0;
     AutoCompleteSteps autoCompleteSteps_{engine_};
     // The interface buttons this controller listens to, so it can stop listening when it goes.
     std::vector<std::pair<engine::ui::Button*, int>> buttonLinks_;
