@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/SolverBridge.h"
+#include "input/SolverStepPlay.h"
 #include "rules_fixture.h"
 #include "solver/Solver.h"
 
@@ -233,7 +234,7 @@ protected:
     // Plays `line` from step `from` on; stops at the first step the game refuses and returns its index.
     std::size_t replay(const std::vector<solver::Step>& line, std::size_t from = 0, std::size_t to = SIZE_MAX) {
         for (std::size_t i = from; i < std::min(to, line.size()); ++i)
-            if (!SolverBridge::play(*game, line[i])) return i;
+            if (!playSolverStep(*game, line[i])) return i;
         return std::min(to, line.size());
     }
     std::string code;

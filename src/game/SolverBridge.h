@@ -1,6 +1,5 @@
 // Between the game and the solver: the solver's table for a deal or for the game being played (a resumed one
-// included), the game's names for the solver's cards and piles, and a solver's step played through the game's
-// own rules, as a player's touch would play it.
+// included), and the game's names for the solver's cards and piles.
 #pragma once
 
 #include <cstdint>
@@ -26,9 +25,5 @@ solver::Table tableOf(const GameScript& game);
 std::string cardName(solver::CardId card);
 // "PileTable1" to "PileTable7", then "PileDiamond", "PileHeart", "PileSpade", "PileClub".
 std::string targetName(int target);
-
-// Plays `step` on `game` with the game's own stock, pick-up and move rules, recording it as a player's action
-// would be. False, with the table unchanged, when the game does not allow it.
-bool play(GameScript& game, const solver::Step& step);
 
 }  // namespace SolverBridge
