@@ -520,4 +520,6 @@ private:
     std::vector<std::pair<engine::ui::Button*, int>> buttonLinks_;
     // A deal given before the scene start (--deal), dealt instead of the first shuffle.
     std::string firstDeal_;
+    // The saved-game file could not be read: the first save moves it aside before replacing it.
+    bool saveFileUnreadable_ = false;
 };
