@@ -45,14 +45,7 @@ void GameScript::generateCards() {
             cardList.push_back(std::make_unique<Card>(static_cast<Card::Suit>(s), static_cast<Card::Rang>(r), *this));
 }
 
-void GameScript::shuffleCards() {
-    const int n = static_cast<int>(cardList.size());
-    for (int i = 0; i < 100; ++i) {
-        const int a = random_.below(n);
-        const int b = random_.below(n);
-        std::swap(cardList[a], cardList[b]);
-    }
-}
+void GameScript::shuffleCards() { random_.shuffle(cardList); }
 
 void GameScript::initGame() {
     gameState = GameState::playing;
