@@ -81,6 +81,7 @@ void Engine::dispatch(const InputEvent& event) {
         case K::PointerUp: input_.handle(event); break;
         case K::KeyDown: keys_.push_back(event.key); break;
         case K::Resize:
+            resizedThisFrame_ = true;
             if (backend_) backend_->resize(event.width, event.height);
             device_.screenWidth = event.width;
             device_.screenHeight = event.height;
@@ -112,8 +113,11 @@ void Engine::processEvents() {
 
 void Engine::runFrame(double realStep, bool draw) {
     clock_.advance(realStep);
+    resizedThisFrame_ = false;
     processEvents();
-    input_.deliverMoved();
+    // A new screen size changes what a finger position means on the table until the game has laid it out
+    // again; a held card keeps its place for this frame.
+    if (!resizedThisFrame_) input_.deliverMoved();
     std::vector<int> handles;
     for (const auto& [handle, callback] : frameCallbacks_) handles.push_back(handle);
     for (int handle : handles) {

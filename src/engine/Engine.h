@@ -122,6 +122,7 @@ private:
     int targetFrameRate_ = 60;
     bool paused_ = false;
     bool quitRequested_ = false;
+    bool resizedThisFrame_ = false;
 };
 
 }  // namespace engine

@@ -55,6 +55,7 @@ void GameScript::setUpDialogs() {
         };
     };
 
+    connect(panelPortrait, "Handle", [this] { showPortraitBar(); });
     for (engine::SceneObject* panel : {panelLandscape, panelPortrait}) {
         connect(panel, "SettingsButton", bar([this] { showSettingsPopup(); }));
         connect(panel, "HintButton", bar([this] { EnterHintMode(); }));

@@ -1,4 +1,4 @@
-#include "game/SolitaireGame.h"
+#include "app/SolitaireGame.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "app/AutomationCommands.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "input/TouchCommands.h"
+#include "app/TouchCommands.h"
 
 namespace {
 
