@@ -176,6 +176,16 @@ TEST_F(PlayFlowTest, ScriptedFlowsOnTheTable) {
         {"quick_clicks", deal,
          {value("hinting", "/hintModeOn", true), value("ended", "/hintModeOn", false),
           value("ended", "/currentPopup", "none"), value("settings", "/currentPopup", "settings")}},
+        {"bar_slots", portrait,
+         {value("left_edge", "/currentPopup", "settings"), value("between", "/currentPopup", "settings"),
+          value("scores_slot", "/currentPopup", "stats")}},
+        {"bar_slot_landscape", deal, {value("out", "/hintModeOn", true)}},
+        {"info_row_tap", portrait,
+         {element("out", "panelPortrait", "top", 1168.0), value("out", "/currentPopup", "none")}},
+        {"bar_handle", portrait,
+         {element("sliding", "panelPortrait/Handle", "shown", false), element("hidden", "panelPortrait", "top", 1284.0),
+          element("hidden", "panelPortrait/Handle", "shown", true), element("shown", "panelPortrait", "top", 1168.0),
+          element("shown", "panelPortrait/Handle", "shown", false)}},
         {"autocomplete_to_win", "--debug-deal autocomplete",
          {value("asked", "/currentPopup", "autocomplete"), value("asked", "/autoCompleteButtonShown", true),
           value("asked", "/score", 125), value("running", "/autoCompleting", true), value("running", "/score", 635),
@@ -184,7 +194,8 @@ TEST_F(PlayFlowTest, ScriptedFlowsOnTheTable) {
           element("out", "winPopup/Score/Value", "text", "7645"), element("out", "winPopup/Time/Value", "text", "01:40"),
           element("out", "winPopup/Moves/Value", "text", "203"), element("out", "winPopup/Score/NewBest", "shown", true),
           value("out", "/statistics/gamesWon1", 1), value("out", "/statistics/bestScore1", 7645),
-          count("out", "/piles/PileClub", 13)}},
+          count("out", "/piles/PileClub", 13), element("out", "panelLandscape/AutoCompleteButton", "shown", false),
+          element("out", "panelLandscape/UndoButton", "shown", true)}},
     };
     for (const Flow& flow : cases) {
         SCOPED_TRACE(flow.script);
