@@ -145,7 +145,8 @@ def close_button(r, name="X"):
 
 
 def title(key, width, y=48):
-    return node("Title", {"rect": top(0, y, width - 150, 56)},
+    # Kept clear of the close button in the corner (its left edge lies 76 units in from the side).
+    return node("Title", {"rect": top(0, y, width - 200, 56)},
                 [label("Text", rect(stretch=True), key, size=TITLE, bold=True, fit=18)])
 
 
