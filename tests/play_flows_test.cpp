@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/Application.h"
-#include "game/SolitaireGame.h"
+#include "app/SolitaireGame.h"
 
 namespace {
 

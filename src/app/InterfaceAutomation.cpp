@@ -111,4 +111,16 @@ void addInterfaceDump(engine::Engine& engine, nlohmann::json& out) {
     out["interface"] = std::move(elements);
 }
 
+void addConfirmationDump(engine::Engine& engine, nlohmann::json& out) {
+    const engine::ConfirmationRequest* question = engine.confirmation().pending();
+    if (!question) {
+        out["confirmation"] = nullptr;
+        return;
+    }
+    out["confirmation"] = {{"title", question->title},
+                           {"message", question->message},
+                           {"confirmLabel", question->confirmLabel},
+                           {"cancelLabel", question->cancelLabel}};
+}
+
 }  // namespace app

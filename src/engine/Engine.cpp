@@ -19,6 +19,8 @@ Engine::Engine(std::unique_ptr<Backend> backend, EngineOptions options)
     preferences_ = std::make_unique<PreferenceStore>(
         options_.dataDir.empty() ? std::string{} : options_.dataDir + "/" + options_.preferencesFile);
     loader_ = std::make_unique<SceneLoader>(*resources_);
+    if (backend_) confirmation_ = backend_->createConfirmationDialog();
+    if (!confirmation_) confirmation_ = std::make_unique<PendingConfirmation>();
     persistent_ = std::make_unique<Scene>("Persistent");
     tweens_.watch(*persistent_);
     persistentListener_ = persistent_->addDestroyListener([this](SceneObject& o) { input_.forget(o); });

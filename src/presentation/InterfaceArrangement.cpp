@@ -128,6 +128,7 @@ void GameScript::arrangeInterface(bool inLandscape) {
     newGameButton = part(bar, "NewGameButton");
     spaceBarButtons(inLandscape);
     swapSettingsPopup(inLandscape ? settingsPopupLandscape : settingsPopupPortrait);
+    UpdateCustomizationPopup();
 }
 
 void GameScript::placeLandscapeBar() {

@@ -94,4 +94,10 @@ void GameScript::setUpDialogs() {
     connect(quitPopup, "OK", [this] { Quit(); });
     connect(quitPopup, "NO", closing([this] { hideQuitPopup(); }));
     connect(quitPopup, "X", closing([this] { hideQuitPopup(); }));
+    connectSettingsControls();
+    connectCustomizationItems();
+    UpdateSettingsPopup();
+    applySelectionsToCards();
+    UpdateSelectionsInCustomizationPopup();
+    UpdateCustomizationPopup();
 }

@@ -5,10 +5,12 @@ The interface is laid out on a canvas 1280 units wide in landscape and 720 in po
 both orientations fit 680 x 540 units, so they fit a 720-wide portrait screen and a 19.5:9 landscape phone
 (1280 x 590 units). English texts come from assets/lang/en.json; every keyed text also carries its key.
 
-Run from anywhere: python3 tools/scenegen/make_game_scene.py
+Run from anywhere: python3 tools/scenegen/make_game_scene.py [OUTPUT]
+(OUTPUT defaults to assets/Scenes/Game.json; the tests write elsewhere and compare with the committed file).
 """
 import json
 import pathlib
+import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 EN = json.loads((ROOT / "assets/lang/en.json").read_text(encoding="utf-8"))
@@ -602,9 +604,10 @@ def customization_popup():
                  "scrollView": {"scrollbar": ""}}
         return node(name, comps, [viewport], active=shown)
 
-    def marker(active):
+    # Hidden until the game shows the markers of the player's selections.
+    def marker():
         return picture("Selected", rect(anchor=(1, 1), pos=(-10, -10), size=(40, 40)), UI + "selectionMarker",
-                       active=active)
+                       active=False)
 
     face_row = (view_h + 790) / 6
     faces = []
@@ -617,7 +620,7 @@ def customization_popup():
         faces.append(node(f"Set{n}", {"rect": rect(anchor=(0.5, 1), pos=(0, -(n - 0.5) * face_row),
                                                    size=(470, face_row - 14)),
                                       "image": image(UI + "buttonSecondary", sliced=30), "button": {}},
-                          cards + [marker(n == 1)]))
+                          cards + [marker()]))
 
     back_row = (view_h + 790) / 6
     backs = []
@@ -626,7 +629,7 @@ def customization_popup():
         backs.append(node(f"Back{n}", {"rect": rect(anchor=(0.5, 1), pos=((col - 1) * 160, -(r + 0.5) * back_row),
                                                     size=(122, 174)),
                                        "image": image(f"Textures/Backs/HD/back{n}"), "button": {}},
-                          [marker(n == 1)]))
+                          [marker()]))
 
     bg_row = (view_h + 422) / 4
     backgrounds = []
@@ -636,7 +639,7 @@ def customization_popup():
             "rect": rect(anchor=(0.5, 1), pos=((col - 1) * 160, -(r + 0.5) * bg_row), size=(152, 100)),
             "image": image(UI + "buttonSecondary", sliced=30), "button": {}}, [
             picture("Preview", rect(size=(136, 76.5)), f"Textures/Previews/background{n}"),
-            marker(n == 6)]))
+            marker()]))
 
     mask = node("Mask", {"rect": rect(size=(w, mask_h)), "image": panel_image(), "mask": {}}, [
         node("Title", {"rect": top(0, 61, 360, 56)}, [label("Text", rect(stretch=True), "CUSTOMIZATION", size=TITLE,
@@ -673,9 +676,9 @@ def interface():
 
 def main():
     scene = {"objects": world() + [interface()]}
-    out = ROOT / "assets/Scenes/Game.json"
+    out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "assets/Scenes/Game.json"
     out.write_text(json.dumps(scene, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
-    print(f"wrote {out.relative_to(ROOT)}")
+    print(f"wrote {out}")
 
 
 if __name__ == "__main__":
