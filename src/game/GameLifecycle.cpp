@@ -8,8 +8,10 @@
 #include "cards/pileTable.h"
 #include "cards/pileWaste.h"
 #include "engine/Engine.h"
+#include "engine/Saturating.h"
 #include "game/GameScript.h"
 #include "game/Move.h"
+#include "persistence/GameDataLimits.h"
 
 void GameScript::start() {
     startUpMetrics();
@@ -106,7 +108,8 @@ void GameScript::resetGameValues() {
         deckPile->UpdateTexture("Textures/Piles/emptyPileDeck");
     }
     firstMove = false;
-    ++(cardsToDraw == 1 ? gamesPlayed1 : gamesPlayed3);
+    int& played = cardsToDraw == 1 ? gamesPlayed1 : gamesPlayed3;
+    played = engine::addSaturating(played, 1, 0, persistence::kMaxCount);
     if (landscape) correctOrientationPileWasteToLandscape();
     else correctOrientationPileWasteToPortrait();
 }
