@@ -1,3 +1,4 @@
+// The game clock: one tick a second of game time, and the time penalty of standard scoring.
 #include "game/GameScript.h"
 
 void GameScript::advanceClock(float deltaTime) {

@@ -1,3 +1,4 @@
+// The start-up metrics of the device and UpdateResolution: camera, card spacing and top space for the screen.
 #include <cctype>
 #include <string>
 
@@ -6,7 +7,6 @@
 #include "engine/ui/Elements.h"
 #include "game/GameScript.h"
 #include "persistence/PreferenceKeys.h"
-#include "ui/LocalizationManager.h"
 
 namespace {
 
@@ -51,12 +51,6 @@ void GameScript::startUpMetrics() {
     UpdateResolution();
     currentPopup = Popup::none;
     SetLocalizationAndMenuApparences();
-}
-
-void GameScript::SetLocalizationAndMenuApparences() {
-    if (localizationDone || !localization) return;
-    localizationDone = true;
-    engine::ui::applyTexts(engine_, [this](std::string_view key) { return localization->text(key); });
 }
 
 void GameScript::UpdateResolution() {
