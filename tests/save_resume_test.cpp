@@ -16,7 +16,7 @@
 #include "app/SolitaireGame.h"
 #include "game_data_text.h"
 #include "input_fixture.h"
-#include "persistence/AtomicFile.h"
+#include "engine/AtomicFile.h"
 #include "persistence/GameDataFile.h"
 #include "persistence/GameDataFormat.h"
 
@@ -35,11 +35,11 @@ std::vector<std::uint8_t> readBytes(const std::string& path) {
 }
 
 void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    ASSERT_EQ(persistence::writeFileAtomically(path, bytes), "");
+    ASSERT_TRUE(engine::writeFileAtomically(path, bytes));
 }
 
 GameData decoded(const std::vector<std::uint8_t>& bytes) {
-    persistence::Outcome<GameData> data = persistence::decodeGameData(bytes);
+    engine::Outcome<GameData> data = persistence::decodeGameData(bytes);
     EXPECT_TRUE(data) << data.error();
     return data ? data.value() : GameData{};
 }
@@ -416,7 +416,7 @@ TEST_F(SaveResumeTest, AGameCodeThatDoesNotNameEachCardOnceKeepsTheSavedOrder) {
         SCOPED_TRACE(c.what);
         GameData data = base;
         data.gameCode = c.code;
-        ASSERT_EQ(persistence::saveGameDataFile(savePath(), data), "");
+        ASSERT_TRUE(persistence::saveGameDataFile(savePath(), data));
         ::testing::internal::CaptureStderr();
         comeBack();
         const std::string log = ::testing::internal::GetCapturedStderr();

@@ -89,6 +89,8 @@ public:
     void dealGameCode(const std::string& gc);
     void showNewGame();
     void hideNewGame(bool enableCard);
+    // The handle of the slid-away portrait bar: slides it back in (input/CardTouches.cpp).
+    void showPortraitBar();
     // Closes the dialog in front, as the back key does.
     void hideCurrentPopup();
     void newGameFromNoMoreMove() { resetGame(true); }
@@ -126,7 +128,7 @@ public:
     // Adds the frame's game time to `timer` and ticks at most once.
     void advanceClock(float deltaTime);
 
-    // ---- Interface texts (ui/InterfaceTexts.cpp) ----
+    // ---- Interface texts (ui/GameTexts.cpp) ----
     // The interface text of `key` in the player's language; the key itself without a text manager.
     std::string text(const std::string& key) const;
     // Applies the interface texts in the player's language, once per run; retried while no text manager exists.
@@ -302,6 +304,44 @@ public:
     // Which dialogs are on screen, the hint state and the hint copies in flight, for the state dump.
     void addDialogState(nlohmann::json& state) const;
 
+    // ---- Settings and statistics (ui/SettingsPopup.cpp, ui/StatsPopup.cpp) ----
+    // The next game's draw mode, 1 or 3; the toast tells of a change made in the open settings dialog.
+    void SetDrawCard(int nbCards);
+    // The next game's scoring mode: 1 standard, 2 Vegas, 3 cumulative Vegas; the toast shows every time.
+    void SetScoring(int mode);
+    // The layout hand, at once: the table is laid out again for the current orientation.
+    void SetHand(bool right);
+    void SetSound();
+    // Both ask through the platform's confirmation dialog; a cancelled answer changes nothing.
+    void ResetVegasScore();
+    void ConfirmResetVegasCumulativeScore(bool result);
+    void ResetStats();
+    void ConfirmResetScores(bool result);
+    // Every control of both settings variants from the choices in force.
+    void UpdateSettingsPopup();
+    void UpdateStatsDisplay();
+
+    // ---- Outbound actions of the settings rows (outbound/OutboundActions.cpp) ----
+    void Rules();
+    void ContactUs();
+    void goToPrivacyPolicy();
+    void goToAbout();
+    void ShareIt();
+    void showRatePopupFromSettings();
+
+    // ---- Appearance sets (presentation/AppearanceSets.cpp, ui/CustomizationLayout.cpp) ----
+    // Each applies a new number at once and moves the dialog's marker; the number in use changes nothing.
+    void setCardSet(int pset);
+    void setBack(int back);
+    void setBackground(int background);
+    // Shows the markers of the current back, face set and background; hides none.
+    void UpdateSelectionsInCustomizationPopup();
+    // Lays the customization dialog out for the orientation, then scrolls its lists to the selections.
+    void UpdateCustomizationPopup();
+    void UpdateScrollViewsInCustomizationPopup();
+    // Presses `button` from code: pointer enter, submit, pointer down and up.
+    void touchit();
+
     // ---- Interface colours of the bar and the info texts in use (presentation/InterfaceColors.cpp) ----
     void changeUIPanelColorTo(const engine::Color& color, bool animated, float delay);
     void cancelUIPanelColor();
@@ -316,8 +356,8 @@ public:
     // Gives the dimming plane its collider, which keeps touches off the cards, and its touch component; part of
     // setUpDialogs. A scene without the plane gets one.
     void setUpHintMode();
-    // The dimming plane's touch check, once per frame: a touch going down ends hint mode.
-    void updateHintTouch();
+    // The dimming plane's touch check, run as each press happens: a touch going down ends hint mode.
+    void hintPlanePressed();
 
     // ---- Model constants ----
     static constexpr int versionCode = 17064;
@@ -400,6 +440,8 @@ public:
     // The toast label.
     engine::SceneObject* txt = nullptr;
     Toast toast;
+    // The button touchit() presses.
+    engine::SceneObject* button = nullptr;
     bool hintModeOn = false;
     // The copies of the hint animation; their objects are removed when hint mode is left.
     std::vector<std::unique_ptr<Card>> hintCardList;
@@ -468,15 +510,29 @@ private:
     void showText(engine::SceneObject* display, const std::string& value);
     void pulseAutoCompleteButton();
     void swapSettingsPopup(engine::SceneObject* next);
+    void showDrawChoice(int draw);
+    void showScoringChoice(bool vegas, bool cumulative);
+    void showHandChoice();
+    void showSoundChoice(bool animated);
+    void askToReset(const char* messageKey, void (*answer)(bool));
+    // Every card shows the chosen face set and back, whatever the saved cards carried.
+    void applySelectionsToCards();
+    void connectSettingsControls();
+    void connectCustomizationItems();
+    // The texts of every dialog in the player's language and the preview pictures (ui/InterfaceTexts.cpp).
+    void applyInterfaceTexts();
 
     static GameScript* instance_;
     engine::Engine& engine_;
     GameRandom random_;
     int frameCallback_ = 0;
     int enableCardsTimer_ = -1;
+    int hintPressListener_ = 0;
     AutoCompleteSteps autoCompleteSteps_{engine_};
     // The interface buttons this controller listens to, so it can stop listening when it goes.
     std::vector<std::pair<engine::ui::Button*, int>> buttonLinks_;
+    // Disconnects the toggles and switches this controller listens to.
+    std::vector<std::function<void()>> controlLinks_;
     // A deal given before the scene start (--deal), dealt instead of the first shuffle.
     std::string firstDeal_;
 };

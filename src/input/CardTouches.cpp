@@ -12,4 +12,9 @@ void GameScript::addFeltTouch() {
     if (!backgroundTable->getComponent<Table>()) backgroundTable->addComponent<Table>(*this);
 }
 
+void GameScript::showPortraitBar() {
+    auto* felt = backgroundTable ? backgroundTable->getComponent<Table>() : nullptr;
+    if (felt && !felt->panelVisible && !hintModeOn && !hintCancelled) felt->slidePanel();
+}
+
 StockTouch* GameScript::addStockTouch(engine::SceneObject& object) { return object.addComponent<TurnDeck>(*this); }

@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/ui/Elements.h"
 #include "game/GameScript.h"
 #include "persistence/PreferenceKeys.h"
 
