@@ -52,18 +52,6 @@ const std::map<std::string, std::set<std::string>>& allowedIncludes() {
     return table;
 }
 
-// Includes against the order that are still being taken apart. This list only shrinks: an entry that no
-// longer happens fails the test too, so it is struck off as soon as it is mended.
-const std::set<std::string> knownViolations{
-    "game/GameLifecycle.cpp -> ads/MaxMediationController.h",
-    "game/GameScript.cpp -> input/Table.h",
-    "game/GameScript.cpp -> ui/AudioController.h",
-    "game/GameScript.cpp -> ui/LocalizationManager.h",
-    "game/NewGameDialog.cpp -> ui/PopupAnimation.h",
-    "game/Sounds.cpp -> ui/AudioController.h",
-    "presentation/Arrangement.cpp -> ads/MaxMediationController.h",
-};
-
 // The layer a path under src/ belongs to: engine/ui, else its first folder.
 std::string layerOf(const fs::path& relative) {
     const std::string text = relative.generic_string();
@@ -118,20 +106,14 @@ TEST(Layers, EveryFolderUnderSrcHasAPlaceInTheOrder) {
 
 TEST(Layers, IncludesPointOnlyDownward) {
     const auto& table = allowedIncludes();
-    std::set<std::string> seen;
     for (const Include& include : quotedIncludes()) {
         const std::string from = layerOf(include.file);
         const std::string to = layerOf(include.target);
         const auto allowed = table.find(from);
         if (to.empty() || from == to || allowed == table.end() || allowed->second.count(to)) continue;
-        const std::string key = include.file + " -> " + include.target;
-        seen.insert(key);
-        if (knownViolations.count(key)) continue;
         ADD_FAILURE() << "src/" << include.file << ":" << include.line << ": includes \"" << include.target
                       << "\", but " << from << " may not include " << to << " (see docs/ARCHITECTURE.md)";
     }
-    for (const std::string& known : knownViolations)
-        if (!seen.count(known)) ADD_FAILURE() << "no longer happens, strike it off the known list: " << known;
 }
 
 TEST(Layers, TheOrderHasNoCycle) {

@@ -1,3 +1,4 @@
+// A card's saved form: written from a card, and a card built again from it with its checks.
 #include <stdexcept>
 #include <string>
 

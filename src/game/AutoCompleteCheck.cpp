@@ -1,6 +1,6 @@
 // Whether the game is won, and whether auto-complete may be offered: every card face up on the tableau or on the
 // foundations. The check only swaps the undo and auto-complete buttons and asks the question; the run itself and
-// the question dialog belong to the win side.
+// the question dialog are in game/AutoComplete.cpp and ui/Dialogs.cpp.
 #include <algorithm>
 #include <array>
 

@@ -1,3 +1,4 @@
+// The game clock: one tick a second of game time, and the time penalty of standard scoring.
 #include "engine/Saturating.h"
 #include "game/GameScript.h"
 #include "persistence/GameDataLimits.h"

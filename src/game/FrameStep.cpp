@@ -1,3 +1,4 @@
+// The per-frame step of the game: the screen check, the back key, the clock, the win test.
 #include "engine/Engine.h"
 #include "game/GameScript.h"
 

@@ -1,3 +1,4 @@
+// The automation state dump of the table: counters, piles, markers and cards by name.
 #include <nlohmann/json.hpp>
 
 #include "cards/Card.h"

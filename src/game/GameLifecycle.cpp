@@ -1,7 +1,7 @@
+// The scene start, the deal, new game and replay, and switching the table's touches on and off.
 #include <stdexcept>
 #include <utility>
 
-#include "ads/MaxMediationController.h"
 #include "cards/Card.h"
 #include "cards/pileDeck.h"
 #include "cards/pileSuit.h"
@@ -135,7 +135,7 @@ void GameScript::resetGame(bool newGame) {
     moveList.clear();
     closeDialogsForNewDeal();
     gameDataLoaded = false;
-    MaxMediationController::Instance().ShowInterstitial();
+    requestInterstitial();
 }
 
 void GameScript::stopCardsITweens() {

@@ -7,9 +7,6 @@
 #include "engine/Sprite.h"
 #include "game/Move.h"
 #include "game/SceneLookup.h"
-#include "input/Table.h"
-#include "ui/AudioController.h"
-#include "ui/LocalizationManager.h"
 
 GameScript* GameScript::instance_ = nullptr;
 
@@ -42,7 +39,7 @@ void GameScript::findSceneObjects() {
         backgroundTable->addComponent<engine::Sprite>(std::make_shared<engine::Material>(), engine::Vec2{1.0f, 1.0f});
     }
     // A touch on the felt itself slides the portrait button bar.
-    if (!backgroundTable->getComponent<Table>()) backgroundTable->addComponent<Table>(*this);
+    addFeltTouch();
     grayBackgroundForHint = findNamed(root, "GrayBackgroundForHint");
     panelLandscape = findNamed(root, "panelLandscape");
     panelPortrait = findNamed(root, "panelPortrait");
@@ -52,15 +49,8 @@ void GameScript::findSceneObjects() {
     settingsPopupPortrait = findNamed(root, "settingsPopupPortrait");
     newGamePopup = findNamed(root, "newGamePopup");
     grayBackground = findNamed(root, "grayBackground");
-    if (!AudioController::GetInstance(root))
-        root.createChild("AudioController")->addComponent<AudioController>(&engine_.audio());
+    addAudioController();
 }
 
 engine::SceneObject* GameScript::findSceneObject(const char* name) const { return findNamed(engine_.scene().root(), name); }
 
-void GameScript::showPortraitBar() {
-    auto* felt = backgroundTable ? backgroundTable->getComponent<Table>() : nullptr;
-    if (felt && !felt->panelVisible && !hintModeOn && !hintCancelled) felt->slidePanel();
-}
-
-std::string GameScript::text(const std::string& key) const { return localization ? localization->text(key) : key; }

@@ -1,17 +1,7 @@
 // The game scene's one controller: owns the cards, the piles, the undo list and every counter of a game.
 //
-// Its operations live in the file of their subsystem:
-//   game/GameLifecycle.cpp     scene start, the deal, new game and replay, the touch switch
-//   game/FrameStep.cpp         the per-frame step: screen check, back key, clock
-//   game/Scoring.cpp           score, Vegas score, move count, the redeal counter, display texts
-//   game/Clock.cpp             the clock tick and its time penalty
-//   game/Sounds.cpp            the eight sound triggers
-//   game/GameDump.cpp          the state dump of the automation mode
-//   presentation/ScreenMetrics.cpp   start-up metrics, UpdateResolution
-//   presentation/TableLayout.cpp     generatePiles, card placement, waste correction
-//   presentation/Arrangement.cpp     the landscape and portrait arrangements
-// The rules side (move legality and targeting, stock and waste, undo records, hints, winning) adds its
-// operations in their own files; their places in this header are marked "Rules:".
+// Its operations are defined in the file of their subsystem, which each group below names; docs/ARCHITECTURE.md
+// maps the folders. The fields are grouped in plain blocks: what the cards and piles read is in CardTable.
 #pragma once
 
 #include <array>
@@ -36,6 +26,7 @@ namespace ui {
 class LocalizationManager;
 }
 namespace engine {
+struct DeviceInfo;
 class Engine;
 class Material;
 class SceneObject;
@@ -76,7 +67,8 @@ public:
     CardTouch* addCardTouch(engine::SceneObject& object) override;
     StockTouch* addStockTouch(engine::SceneObject& object) override;
 
-    // ---- Lifecycle (game/GameLifecycle.cpp) ----
+    // ---- Lifecycle (game/GameLifecycle.cpp; the new-game dialog in ui/NewGameDialog.cpp, hideCurrentPopup in
+    //      ui/DialogManager.cpp) ----
     // Start-up metrics, then the scene start: piles, arrangement, first deal. Registers the frame step.
     void start();
     void generateCards();
@@ -97,7 +89,7 @@ public:
     void dealGameCode(const std::string& gc);
     void showNewGame();
     void hideNewGame(bool enableCard);
-    // The handle of the slid-away portrait bar: slides it back in.
+    // The handle of the slid-away portrait bar: slides it back in (input/CardTouches.cpp).
     void showPortraitBar();
     // Closes the dialog in front, as the back key does.
     void hideCurrentPopup();
@@ -118,8 +110,6 @@ public:
     void saveOnLeaving();
     // Back in the foreground: the interface texts if they are still missing, a won game's dialog.
     void onApplicationResume();
-    // Applies the interface texts in the player's language, once per run; retried while no text manager exists.
-    void SetLocalizationAndMenuApparences();
 
     // ---- Frame step (game/FrameStep.cpp) ----
     void frameStep();
@@ -134,13 +124,17 @@ public:
     void UpdateScoreDisplay();
     void UpdateMoveDisplay();
     void UpdateTimeDisplay();
-    // The interface text of `key` in the player's language; the key itself without a text manager.
-    std::string text(const std::string& key) const;
     void clockTick();
     // Adds the frame's game time to `timer` and ticks at most once.
     void advanceClock(float deltaTime);
 
-    // ---- Sounds (game/Sounds.cpp): each plays only while soundOn ----
+    // ---- Interface texts (ui/GameTexts.cpp) ----
+    // The interface text of `key` in the player's language; the key itself without a text manager.
+    std::string text(const std::string& key) const;
+    // Applies the interface texts in the player's language, once per run; retried while no text manager exists.
+    void SetLocalizationAndMenuApparences();
+
+    // ---- Sounds (ui/Sounds.cpp): each plays only while soundOn ----
     void ClickInSound();
     void ClickOutSound();
     void CardTurnSound();
@@ -177,7 +171,7 @@ public:
     nlohmann::json dumpState() const;
     static const char* popupName(Popup popup);
 
-    // ---- Rules: lookups by name and by touched object (game/MoveRules.cpp); none when nothing matches ----
+    // ---- Lookups by name and by touched object (game/MoveRules.cpp); none when nothing matches ----
     Pile* getPile(const std::string& pile) const;
     Pile* getPile(const engine::SceneObject* hitGameobject) const;
     pileWaste* getPileWaste() const { return wastePile; }
@@ -186,7 +180,7 @@ public:
     // A hit pile marker fills `destinationPile`, a hit card `destinationCard`; both start as none.
     void getTargetPile(const engine::SceneObject* hitGameobject, Pile*& destinationPile, Card*& destinationCard) const;
 
-    // ---- Rules: legality and targets (game/MoveRules.cpp) ----
+    // ---- Legality and targets (game/MoveRules.cpp) ----
     // Whether the cards of `dragPile` may be put on `target`; the same test serves taps and drops.
     bool isMoveAllowed(const pileDrag& dragPile, const Pile& target) const;
     // The tap target: the first foundation (single cards only), else the first tableau pile, that allows the move.
@@ -199,7 +193,7 @@ public:
     void checkNoMoreMoveAfterDrawCard();
     void checkNoMoreMoveAfterCardMoved();
 
-    // ---- Rules: stock and waste (game/StockAndWaste.cpp; alterVegasWaste is with the scores) ----
+    // ---- Stock and waste (game/StockAndWaste.cpp; alterVegasWaste is with the scores) ----
     // Draws `amount` cards (1 or 3, the game's cardsToDraw) onto the waste and records the draw.
     void drawCard(int amount);
     void turnDeck();
@@ -208,10 +202,10 @@ public:
     void allowRedraw(bool redraw) { redrawAllowed = redraw; }
     bool isRedrawAllowed() const { return redrawAllowed; }
 
-    // ---- Rules: undo (game/UndoMove.cpp): takes back the newest record; unlimited ----
+    // ---- Undo (game/UndoMove.cpp): takes back the newest record; unlimited ----
     void UndoMove();
 
-    // ---- Rules: win test and auto-complete availability (game/AutoCompleteCheck.cpp) ----
+    // ---- Win test and auto-complete availability (game/AutoCompleteCheck.cpp) ----
     bool checkIfGameWon() const;
     // Shows the auto-complete button (and asks the question) once every card is face up on the tableau.
     void checkForAutoComplete();
@@ -254,7 +248,7 @@ public:
     // Ctrl+Z, H and N act as the undo, hint and new-game buttons would, with the same guards. Once per frame.
     void handleShortcutKeys();
 
-    // ---- Rules: hint search (hints/HintSearch.cpp); listing mode appends to hintMoveList ----
+    // ---- Hint search (hints/HintSearch.cpp); listing mode appends to hintMoveList ----
     // The full search of hint mode: counters, tableau, waste, reverse-foundation moves, then the sort.
     void searchHintMoves();
     bool FindHintMovesFor(Card& card, bool addToHintMove);
@@ -265,7 +259,7 @@ public:
     bool isMoveOnReversedCardUseful(const std::vector<Card*>& cards, const Card& cardReversed, int profondeur) const;
     bool isMoveAlreadyExist(const HintMove& pmove) const;
 
-    // ---- Rules: the rules' part of the state dump (game/RulesDump.cpp) ----
+    // ---- The piles' and records' part of the state dump (game/RulesDump.cpp) ----
     void addRulesState(nlohmann::json& state) const;
 
     // ---- Dialogs (ui/DialogManager.cpp, ui/Dialogs.cpp, ui/DialogSlides.cpp, ui/CustomizationTabs.cpp,
@@ -412,7 +406,7 @@ public:
     bool vegasScoringNext = false;
     bool vegasCumulativeNext = false;
 
-    // ---- Flags the deal resets; the rules side gives them their meaning ----
+    // ---- Flags the deal resets: no-more-moves, the Vegas redeal marker, the win, undo and auto-complete ----
     bool noMoreMove = false;
     bool possibleNoMoreMove = false;
     int vegasWaste = 0;
@@ -426,7 +420,7 @@ public:
     int afterAutocompleteScore = 0;
     int afterAutocompleteVegasScore = 0;
     bool hintCancelled = false;
-    // Rules: further fields of move rules, undo, hints and winning go here.
+    // The hint search's results and its look-ahead counters.
     std::vector<HintMove> hintMoveList;
     int emptySpaceBeforeReverseFoundationCheck = 0;
     int kingSpaceBeforeReverseFoundationCheck = 0;
@@ -485,6 +479,13 @@ public:
 
 private:
     void findSceneObjects();
+    // The felt's touch handler that slides the portrait bar, once (input/CardTouches.cpp).
+    void addFeltTouch();
+    // The scene's sound player, when the scene has none (ui/Sounds.cpp).
+    void addAudioController();
+    // The advertising the table makes room for and asks after a deal (ads/GameAdvertising.cpp).
+    void requestInterstitial();
+    static int bannerHeightInPixel(const engine::DeviceInfo& device);
     engine::SceneObject* findSceneObject(const char* name) const;
     void addCardsToStockAndRebuildCode();
     void closeDialogsForNewDeal();

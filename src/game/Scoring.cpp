@@ -1,3 +1,4 @@
+// Score, Vegas score, move count and the redeal marker, with the texts of the three displays.
 #include <string>
 
 #include "cards/pileDeck.h"

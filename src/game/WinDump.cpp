@@ -1,4 +1,4 @@
-// The win side's part of the automation state dump: the auto-complete offer and run, and the statistics by name.
+// The winning's part of the automation state dump: the auto-complete offer and run, and the statistics by name.
 #include <nlohmann/json.hpp>
 
 #include "game/GameScript.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cards/Card.h"
+#include "engine/SceneObject.h"
 #include "game/GameScript.h"
 
 namespace {
@@ -12,8 +13,8 @@ constexpr const char* backItems = "Mask/BackScrollView/Viewport/Content/Back";
 constexpr const char* backgroundItems = "Mask/BackgroundScrollView/Viewport/Content/Background";
 
 void showMarker(engine::SceneObject* dialog, const char* items, int number, bool shown) {
-    if (!dialog) return;
-    if (auto* marker = dialog->find(items + std::to_string(number) + "/Selected")) marker->setActive(shown);
+    engine::SceneObject* marker = dialog ? dialog->find(items + std::to_string(number) + "/Selected") : nullptr;
+    if (marker) marker->setActive(shown);
 }
 
 }  // namespace

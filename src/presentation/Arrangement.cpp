@@ -1,7 +1,7 @@
+// The landscape and portrait arrangements of the piles, for either hand.
 #include <array>
 #include <utility>
 
-#include "ads/MaxMediationController.h"
 #include "cards/pileDeck.h"
 #include "cards/pileSuit.h"
 #include "cards/pileTable.h"
@@ -82,7 +82,7 @@ void GameScript::setOrientationToPortrait() {
     engine::DeviceInfo device = engine_.device();
     device.screenWidth = screenWidth;
     device.screenHeight = screenHeight;
-    const float bannerPixels = static_cast<float>(MaxMediationController::GetBannerHeightInPixel(device));
+    const float bannerPixels = static_cast<float>(bannerHeightInPixel(device));
     const float banner = 2.0f * o / static_cast<float>(screenHeight) * bannerPixels;
     const float top = o - topSpacePortrait - banner;
     const float row = top - 2.8f;

@@ -1,3 +1,4 @@
+// The felt behind the table: the chosen background picture, scaled to cover the view.
 #include <string>
 
 #include "engine/Engine.h"

@@ -1,3 +1,4 @@
+// The button bars and info blocks placed for the screen's shape and the player's hand.
 #include <array>
 
 #include "engine/Engine.h"

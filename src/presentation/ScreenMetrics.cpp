@@ -1,3 +1,4 @@
+// The start-up metrics of the device and UpdateResolution: camera, card spacing and top space for the screen.
 #include <cctype>
 #include <string>
 

@@ -1,3 +1,4 @@
+// The piles made at the scene start, cards placed for the arrangement, the waste fan turned for the shape.
 #include <algorithm>
 #include <cctype>
 #include <string>

@@ -1,3 +1,4 @@
+// The game's eight sound triggers, each played only while the sound is on, and the scene's sound player.
 #include "engine/Engine.h"
 #include "game/GameScript.h"
 #include "ui/AudioController.h"
@@ -20,3 +21,9 @@ void GameScript::BonusSound() { playIfOn(*this, &AudioController::PlayBonusSound
 void GameScript::WrongMoveSound() { playIfOn(*this, &AudioController::PlayWrongMoveSound); }
 void GameScript::WinSound() { playIfOn(*this, &AudioController::PlayWinSound); }
 void GameScript::DistributeSound() { playIfOn(*this, &AudioController::PlayDistributeSound); }
+
+void GameScript::addAudioController() {
+    engine::SceneObject& root = engine_.scene().root();
+    if (!AudioController::GetInstance(root))
+        root.createChild("AudioController")->addComponent<AudioController>(&engine_.audio());
+}

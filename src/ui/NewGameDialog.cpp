@@ -1,3 +1,4 @@
+// The new-game dialog (new deal or replay) and the closing of every dialog when a new deal starts.
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/GameScript.h"
