@@ -98,9 +98,10 @@ void Engine::dispatch(const InputEvent& event) {
     }
 }
 
-void Engine::processEvents() {
+void Engine::processEvents(bool poll) {
     keys_.clear();
     input_.beginFrame();
+    if (!poll) return;
     std::vector<InputEvent> events;
     if (backend_) events = backend_->pollEvents();
     events.insert(events.end(), queued_.begin(), queued_.end());
@@ -109,8 +110,40 @@ void Engine::processEvents() {
 }
 
 void Engine::runFrame(double realStep, bool draw) {
+    step(realStep, true);
+    if (draw && backend_) backend_->render(buildDrawList());
+}
+
+void Engine::runSleptFrame(double realStep) { step(realStep, false); }
+
+bool Engine::drawIfChanged() {
+    if (!backend_) return false;
+    const DrawList frame = buildDrawList();
+    FrameSignature signature(frame);
+    if (shown_ == signature && !backend_->needsRedraw()) return false;
+    backend_->render(frame);
+    shown_ = std::move(signature);
+    return true;
+}
+
+double Engine::idleTime() const {
+    if (tweens_.anyRunning() || input_.isDown() || pendingLoad_ || !queued_.empty() || quitRequested_) return 0.0;
+    double idle = timers_.untilNextDue(clock_);
+    for (const auto& [handle, source] : wakeSources_) idle = std::min(idle, std::max(source(), 0.0));
+    return idle;
+}
+
+int Engine::addWakeSource(std::function<double()> source) {
+    const int handle = nextCallback_++;
+    wakeSources_.emplace(handle, std::move(source));
+    return handle;
+}
+
+void Engine::removeWakeSource(int handle) { wakeSources_.erase(handle); }
+
+void Engine::step(double realStep, bool poll) {
     clock_.advance(realStep);
-    processEvents();
+    processEvents(poll);
     input_.deliverMoved();
     std::vector<int> handles;
     for (const auto& [handle, callback] : frameCallbacks_) handles.push_back(handle);
@@ -129,7 +162,6 @@ void Engine::runFrame(double realStep, bool draw) {
     }
     persistent_->flushDestroyed();
     scene_->flushDestroyed();
-    if (draw && backend_) backend_->render(buildDrawList());
 }
 
 namespace {

@@ -23,6 +23,7 @@ GameScript::GameScript(engine::Engine& engine, std::uint64_t seed) : engine_(eng
 
 GameScript::~GameScript() {
     if (frameCallback_) engine_.removeFrameCallback(frameCallback_);
+    if (wakeSource_) engine_.removeWakeSource(wakeSource_);
     disconnectButtons();
     engine_.timers().cancel(enableCardsTimer_);
     // Card animations call back into their cards; none may outlive them.

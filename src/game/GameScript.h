@@ -134,6 +134,9 @@ public:
     void clockTick();
     // Adds the frame's game time to `timer` and ticks at most once.
     void advanceClock(float deltaTime);
+    // Real seconds an idle window may sleep before the table needs a frame: the next visible clock tick, or
+    // none while the toast fades frame by frame.
+    double untilNextFrameNeeded() const;
 
     // ---- Sounds (game/Sounds.cpp): each plays only while soundOn ----
     void ClickInSound();
@@ -248,6 +251,8 @@ public:
     // ---- Desktop shortcuts (input/ShortcutKeys.cpp) ----
     // Ctrl+Z, H and N act as the undo, hint and new-game buttons would, with the same guards. Once per frame.
     void handleShortcutKeys();
+    // Escape: closes the dialog in front, or opens the quit dialog at the table.
+    void escapePressed();
 
     // ---- Rules: hint search (hints/HintSearch.cpp); listing mode appends to hintMoveList ----
     // The full search of hint mode: counters, tableau, waste, reverse-foundation moves, then the sort.
@@ -514,6 +519,7 @@ private:
     engine::Engine& engine_;
     GameRandom random_;
     int frameCallback_ = 0;
+    int wakeSource_ = 0;
     int enableCardsTimer_ = -1;
     AutoCompleteSteps autoCompleteSteps_{engine_};
     // The interface buttons this controller listens to, so it can stop listening when it goes.
