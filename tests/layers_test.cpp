@@ -55,32 +55,14 @@ const std::map<std::string, std::set<std::string>>& allowedIncludes() {
 // Includes against the order that are still being taken apart. This list only shrinks: an entry that no
 // longer happens fails the test too, so it is struck off as soon as it is mended.
 const std::set<std::string> knownViolations{
-    "cards/Card.cpp -> game/GameScript.h",
-    "cards/Card.cpp -> input/DragCard.h",
-    "cards/Pile.cpp -> game/GameScript.h",
-    "cards/pileDeck.cpp -> game/GameScript.h",
-    "cards/pileDeck.cpp -> input/TurnDeck.h",
-    "cards/pileDrag.cpp -> game/GameScript.h",
-    "cards/pileTable.cpp -> game/GameScript.h",
-    "game/GameDump.cpp -> input/DragCard.h",
     "game/GameLifecycle.cpp -> ads/MaxMediationController.h",
     "game/GameScript.cpp -> input/Table.h",
     "game/GameScript.cpp -> ui/AudioController.h",
     "game/GameScript.cpp -> ui/LocalizationManager.h",
-    "game/GameScript.h -> hints/HintMove.h",
-    "game/GameScript.h -> ui/Toast.h",
-    "game/MoveRules.cpp -> input/DragCard.h",
     "game/NewGameDialog.cpp -> ui/PopupAnimation.h",
-    "game/SolitaireGame.cpp -> app/AutomationCommands.h",
-    "game/SolitaireGame.cpp -> input/TouchCommands.h",
-    "game/SolitaireGame.h -> app/GameHost.h",
-    "game/SolitaireGame.h -> ui/LocalizationManager.h",
     "game/Sounds.cpp -> ui/AudioController.h",
-    "input/TouchCommands.cpp -> app/AutomationCommands.h",
-    "input/TouchCommands.cpp -> app/AutomationContext.h",
     "presentation/Arrangement.cpp -> ads/MaxMediationController.h",
     "presentation/ScreenMetrics.cpp -> ui/LocalizationManager.h",
-    "presentation/TableLayout.cpp -> input/DragCard.h",
 };
 
 // The layer a path under src/ belongs to: engine/ui, else its first folder.

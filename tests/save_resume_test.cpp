@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
 #include "game/MoveTurnCard.h"
-#include "game/SolitaireGame.h"
+#include "app/SolitaireGame.h"
 #include "game_data_text.h"
 #include "input_fixture.h"
 #include "engine/AtomicFile.h"
@@ -317,7 +317,7 @@ TEST_F(SaveResumeTest, LeavingDuringADragStoresTheCardsWhereLettingGoPutsThem) {
         const engine::Vec3 from = eight.gameobject->position();
         const engine::Vec2 at = screenOf(eight);
         slide(at, {at.x + pixels(over.x - from.x), at.y - pixels(over.y - from.y)});
-        ASSERT_GT(eight.dragHandler()->dragPile->count(), 0) << "the card is held";
+        ASSERT_GT(dragOf(eight).dragPile->count(), 0) << "the card is held";
         game->saveOnLeaving();
         const GameData saved = savedFile();
         EXPECT_EQ(persistence::cardCount(saved), 52u);

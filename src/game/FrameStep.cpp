@@ -4,6 +4,8 @@
 void GameScript::frameStep() {
     const Screen screen = currentScreen();
     if (screen.width != screenWidth || screen.height != screenHeight) {
+        // The held cards drop with the measures they were picked up under.
+        endDragsBeforeLayout();
         UpdateResolution();
         applyArrangementForScreen();
     }
@@ -14,7 +16,6 @@ void GameScript::frameStep() {
         escapePressed();
     }
     handleShortcutKeys();
-    updateHintTouch();
     toast.step(engine_.clock().deltaTime(), engine_.clock().frameCount());
     if (gameState == GameState::playing) {
         advanceClock(engine_.clock().deltaTime());
