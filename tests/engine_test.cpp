@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/BoxCollider.h"
 #include "engine/Engine.h"
 #include "engine/Physics.h"
+#include "engine/Sprite.h"
 #include "engine/TouchHandler.h"
 
 using namespace engine;
@@ -547,4 +549,129 @@ TEST_F(SceneLoadingTest, BrokenSceneFileIsAClearError) {
         EXPECT_NE(std::string(e.what()).find("nope"), std::string::npos);
     }
     EXPECT_EQ(engine.scene().name(), "Empty");
+}
+
+namespace {
+
+// Counts what is drawn; pictures are plain textures of the given size.
+class CountingBackend : public Backend {
+public:
+    std::vector<InputEvent> pollEvents() override {
+        ++polls;
+        return {};
+    }
+    DeviceInfo deviceInfo() const override {
+        DeviceInfo info;
+        info.screenWidth = 1280;
+        info.screenHeight = 720;
+        return info;
+    }
+    void resize(int, int) override {}
+    void setFullscreen(bool) override {}
+    bool fullscreen() const override { return false; }
+    std::unique_ptr<Texture> loadTexture(const std::string& file) override {
+        return std::make_unique<Texture>(file, 64, 64);
+    }
+    std::unique_ptr<Texture> renderText(const TextRequest&) override { return nullptr; }
+    void render(const DrawList&) override { ++renders; }
+    bool needsRedraw() const override { return lost; }
+    bool saveScreenshot(const std::string&) override { return false; }
+    AudioDevice* audio() override { return nullptr; }
+    int polls = 0;
+    int renders = 0;
+    bool lost = false;
+};
+
+class IdleTest : public ::testing::Test {
+protected:
+    CountingBackend* backend = new CountingBackend;
+    Engine engine{std::unique_ptr<Backend>(backend), EngineOptions{}};
+    std::shared_ptr<Material> material = std::make_shared<Material>();
+    SceneObject& card = *engine.scene().root().createChild("card");
+
+    IdleTest() { card.addComponent<Sprite>(material, Vec2{1.0f, 1.0f}); }
+    void run(int frames) {
+        for (int i = 0; i < frames; ++i) engine.runFrame(frame, false);
+    }
+};
+
+}  // namespace
+
+TEST_F(IdleTest, NothingPendingMeansNothingIsDue) {
+    run(1);
+    EXPECT_EQ(engine.idleTime(), std::numeric_limits<double>::infinity());
+}
+
+TEST_F(IdleTest, ATweenAFingerOrAWaitingEventKeepsTheLoopAwake) {
+    engine.tweens().move(card, {1.0f, 0.0f, 0.0f}, {.duration = 0.5f});
+    EXPECT_EQ(engine.idleTime(), 0.0);
+    run(40);
+    EXPECT_GT(engine.idleTime(), 0.0);
+
+    engine.pushEvent(InputEvent::pointer(InputEvent::Kind::PointerDown, 5.0f, 5.0f));
+    EXPECT_EQ(engine.idleTime(), 0.0);
+    run(1);
+    EXPECT_EQ(engine.idleTime(), 0.0);
+    engine.pushEvent(InputEvent::pointer(InputEvent::Kind::PointerUp, 5.0f, 5.0f));
+    run(1);
+    EXPECT_GT(engine.idleTime(), 0.0);
+}
+
+TEST_F(IdleTest, TimedStepsAndWakeSourcesSetHowLongTheLoopMaySleep) {
+    engine.timers().after(2.0, [] {});
+    engine.timers().after(0.75, [] {}, TimeKind::Real);
+    EXPECT_NEAR(engine.idleTime(), 0.75, 1e-9);
+    const int source = engine.addWakeSource([] { return 0.25; });
+    EXPECT_NEAR(engine.idleTime(), 0.25, 1e-9);
+    engine.removeWakeSource(source);
+    run(60);  // the real-time step has run; the game-time one has 1 s to go
+    EXPECT_NEAR(engine.idleTime(), 1.0, 1e-6);
+    engine.clock().setTimeScale(0.5f);
+    EXPECT_NEAR(engine.idleTime(), 2.0, 1e-6);
+    engine.clock().setTimeScale(0.0f);
+    EXPECT_EQ(engine.idleTime(), std::numeric_limits<double>::infinity());
+}
+
+TEST_F(IdleTest, SleptFramesRunTheGameButTakeNoEventsAndDrawNothing) {
+    int frames = 0;
+    bool sawKey = false;
+    engine.addFrameCallback([&] {
+        ++frames;
+        sawKey = sawKey || engine.backPressed();
+    });
+    engine.pushEvent(InputEvent::keyDown(Key::Back));
+    for (int i = 0; i < 5; ++i) engine.runSleptFrame(frame);
+    EXPECT_EQ(frames, 5);
+    EXPECT_FALSE(sawKey);
+    EXPECT_EQ(backend->polls, 0);
+    EXPECT_EQ(backend->renders, 0);
+    EXPECT_NEAR(engine.clock().realTime(), 5 * frame, 1e-9);
+    run(1);
+    EXPECT_TRUE(sawKey);
+}
+
+TEST_F(IdleTest, AnUnchangedFrameIsNotDrawnAgain) {
+    run(1);
+    EXPECT_TRUE(engine.drawIfChanged());
+    EXPECT_FALSE(engine.drawIfChanged());
+    card.setPosition({0.5f, 0.0f, 0.0f});
+    EXPECT_TRUE(engine.drawIfChanged());
+    EXPECT_FALSE(engine.drawIfChanged());
+    material->setColor({1.0f, 0.0f, 0.0f, 1.0f});
+    EXPECT_TRUE(engine.drawIfChanged());
+    backend->lost = true;  // the window was uncovered
+    EXPECT_TRUE(engine.drawIfChanged());
+    EXPECT_EQ(backend->renders, 4);
+}
+
+TEST_F(IdleTest, APictureSwappedForAnotherCountsAsAChangeEvenAtTheSameAddress) {
+    auto first = std::make_unique<Texture>("a", 8, 8);
+    material->setTexture(first.get());
+    EXPECT_TRUE(engine.drawIfChanged());
+    const std::uint64_t oldSerial = first->serial();
+    first.reset();
+    auto second = std::make_unique<Texture>("b", 8, 8);
+    EXPECT_NE(second->serial(), oldSerial);
+    material->setTexture(second.get());
+    EXPECT_TRUE(engine.drawIfChanged());
 }

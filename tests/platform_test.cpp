@@ -341,11 +341,11 @@ TEST(WindowBackendTest, ScreenshotHoldsTheLastPresentedFrame) {
     // Under the test environment's dummy video driver the window is real to SDL but never shown.
     std::unique_ptr<platform::SdlBackend> window;
     try {
-        window = std::make_unique<platform::SdlBackend>(platform::SdlBackendOptions{false, 320, 200});
+        window = std::make_unique<platform::SdlBackend>(platform::SdlBackendOptions{false, 640, 480});
     } catch (const std::runtime_error& e) {
         GTEST_SKIP() << "no window here: " << e.what();
     }
-    EXPECT_EQ(window->deviceInfo().screenWidth, 320);
+    EXPECT_EQ(window->deviceInfo().screenWidth, 640);
     EXPECT_GT(window->deviceInfo().dpi, 0.0f);
     DrawList frame;
     frame.clear = Color::rgb255(0, 0, 255);
@@ -357,11 +357,36 @@ TEST(WindowBackendTest, ScreenshotHoldsTheLastPresentedFrame) {
     platform::SurfacePtr loaded{IMG_Load(file.c_str())};
     ASSERT_NE(loaded, nullptr);
     platform::SurfacePtr s{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0)};
-    EXPECT_EQ(s->w, 320);
-    EXPECT_EQ(s->h, 200);
+    EXPECT_EQ(s->w, 640);
+    EXPECT_EQ(s->h, 480);
     const Uint32* pixels = static_cast<const Uint32*>(s->pixels);
     EXPECT_EQ(pixels[15 * (s->pitch / 4) + 15], 0xffffff00u);
     EXPECT_EQ(pixels[100 * (s->pitch / 4) + 100], 0xff0000ffu);
+}
+
+TEST(WindowBackendTest, AWindowKeepsAReadableSizeAndItsPlaceBetweenRuns) {
+    std::unique_ptr<platform::SdlBackend> window;
+    try {
+        window = std::make_unique<platform::SdlBackend>(platform::SdlBackendOptions{false, 320, 200});
+    } catch (const std::runtime_error& e) {
+        GTEST_SKIP() << "no window here: " << e.what();
+    }
+    // Asked for less than the smallest readable table, the window opens at that size and reports it.
+    window->pollEvents();
+    EXPECT_EQ(window->deviceInfo().screenWidth, 480);
+    EXPECT_EQ(window->deviceInfo().screenHeight, 480);
+    window->restoreWindowPlacement("0 0 800 600 0");
+    const std::vector<InputEvent> events = window->pollEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().kind, InputEvent::Kind::Resize);
+    EXPECT_EQ(events.back().width, 800);
+    EXPECT_EQ(events.back().height, 600);
+    EXPECT_EQ(window->windowPlacement().substr(window->windowPlacement().find(' ', 2)), " 800 600 0");
+    for (const char* unusable : {"", "800 600", "0 0 100 100 0", "0 0 800 600 0 extra", "a b c d e"}) {
+        window->restoreWindowPlacement(unusable);
+        window->pollEvents();
+        EXPECT_EQ(window->deviceInfo().screenWidth, 800) << unusable;
+    }
 }
 
 namespace {
@@ -475,7 +500,7 @@ bool sameEvent(const InputEvent& a, const InputEvent& b) {
 TEST(SdlEventsTest, DesktopEventsBecomeGameEvents) {
     using engine::Key;
     const EventCase cases[] = {
-        {"escape", keyEvent(SDLK_ESCAPE), InputEvent::keyDown(Key::Back)},
+        {"escape", keyEvent(SDLK_ESCAPE), InputEvent::keyDown(Key::Escape)},
         {"android back", keyEvent(SDLK_AC_BACK), InputEvent::keyDown(Key::Back)},
         {"ctrl+z", keyEvent(SDLK_z, KMOD_LCTRL), InputEvent::keyDown(Key::Undo)},
         {"ctrl+shift+z", keyEvent(SDLK_z, KMOD_LCTRL | KMOD_LSHIFT), std::nullopt},
@@ -497,7 +522,8 @@ TEST(SdlEventsTest, DesktopEventsBecomeGameEvents) {
         {"touch echoed as mouse move", mouseMotion(1, 1, SDL_TOUCH_MOUSEID), std::nullopt},
         {"mouse echoed as finger", finger(SDL_FINGERDOWN, 0.5f, 0.5f, 1, SDL_MOUSE_TOUCHID), std::nullopt},
         {"finger down", finger(SDL_FINGERDOWN, 0.5f, 0.25f), InputEvent::pointer(Kind::PointerDown, 400, 150)},
-        {"size changed", windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 720, 1280), InputEvent::resize(720, 1280)},
+        // The backend reports sizes from the drawing surface itself, which a window event may not match.
+        {"size changed", windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 720, 1280), std::nullopt},
         {"minimised", windowEvent(SDL_WINDOWEVENT_MINIMIZED), InputEvent::of(Kind::Pause)},
         {"focus lost", windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), InputEvent::of(Kind::Pause)},
         {"restored", windowEvent(SDL_WINDOWEVENT_RESTORED), InputEvent::of(Kind::Resume)},

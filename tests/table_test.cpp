@@ -1,4 +1,5 @@
 // The deal, new games and replays, the touch switch and the frame loop of a started game.
+#include <limits>
 #include <set>
 
 #include "cards/pileDeck.h"
@@ -198,6 +199,27 @@ TEST_F(TableTest, ClockStandsStillWhileGameTimeIsFrozen) {
     game->hideNewGame(true);
     run(1.0);
     EXPECT_EQ(game->actualTime, 3);
+}
+
+TEST_F(TableTest, AnIdleWindowWakesOnlyForAClockSecondThePlayerSees) {
+    constexpr double never = std::numeric_limits<double>::infinity();
+    startGame(1280, 720);
+    EXPECT_EQ(engine->idleTime(), 0.0);  // the deal is moving
+    settle();
+    EXPECT_EQ(engine->idleTime(), never);  // the clock waits for the first action
+    game->firstMove = true;
+    run(0.3);
+    EXPECT_NEAR(engine->idleTime(), 0.7, 0.02);
+    game->showNewGame();
+    run(0.5);
+    EXPECT_EQ(engine->idleTime(), never);  // game time stands still behind the dialog
+    game->hideNewGame(true);
+    run(0.5);
+    game->txt = engine->scene().root().createChild("Toast");
+    game->showToast("hello", 2);
+    EXPECT_EQ(engine->idleTime(), 0.0);  // the toast fades frame by frame
+    run(3.5);
+    EXPECT_LE(engine->idleTime(), 1.0);
 }
 
 TEST_F(TableTest, ResumedGameClockRunsAtOnce) {

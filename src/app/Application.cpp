@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "app/InterfaceAutomation.h"
 #include "engine/Engine.h"
 #include "engine/ui/UiRoot.h"
+#include "persistence/PreferenceKeys.h"
 #include "platform/SdlBackend.h"
 
 namespace app {
@@ -25,6 +27,7 @@ constexpr int exitUsage = 2;
 constexpr double targetStep = 1.0 / 60.0;
 // A longer stall (a dragged window, a breakpoint) counts as this much, so animations do not jump.
 constexpr double longestStep = 0.1;
+constexpr double longestSleep = 1.0;
 
 int report(const std::string& message, int status) {
     std::cerr << "solitaire: " << message << "\n";
@@ -127,6 +130,9 @@ void Application::makeEngine(const CommandLine& options) {
     engine_ = std::make_unique<engine::Engine>(std::move(backend), engineOptions);
     engine_->setTargetFrameRate(60);
     interface_ = std::make_unique<engine::ui::UiRoot>(*engine_);
+    if (!options.headless)
+        if (auto placement = persistence::preferences::windowPlacement.read(engine_->preferences()))
+            engine_->backend()->restoreWindowPlacement(*placement);
 }
 
 void Application::loadStartScene() {
@@ -160,16 +166,38 @@ int Application::runWindow() {
     auto last = Clock::now();
     double step = targetStep;
     while (!engine_->quitRequested()) {
-        engine_->runFrame(step);
+        engine_->runFrame(step, false);
+        const bool changed = engine_->drawIfChanged();
         const auto now = Clock::now();
         const double spent = std::chrono::duration<double>(now - last).count();
         // Vsync usually paces the loop; a minimised window or a display without it must not spin.
         if (spent < targetStep) std::this_thread::sleep_for(std::chrono::duration<double>(targetStep - spent));
+        // A frame that changed the picture may be part of an animation: only an unchanged one may sleep.
+        const bool slept = !changed && sleepWhileIdle();
         const auto end = Clock::now();
-        step = std::min(std::chrono::duration<double>(end - last).count(), longestStep);
+        const double elapsed = std::chrono::duration<double>(end - last).count();
+        step = std::min(slept ? runSleptFrames(elapsed) : elapsed, longestStep);
         last = end;
     }
     return 0;
+}
+
+bool Application::sleepWhileIdle() {
+    // A second at most, so the frames slept through stay few enough to run at once when it wakes.
+    const double idle = std::min(engine_->idleTime(), longestSleep);
+    // Sleeping only pays when at least a couple of frames would pass.
+    if (idle < 2 * targetStep || !engine_->backend()) return false;
+    engine_->backend()->waitForEvent(idle - targetStep);
+    return true;
+}
+
+double Application::runSleptFrames(double elapsed) {
+    // The time slept is run as the frames it would have been, so timed steps, the clock and everything
+    // counted per frame come out as if the window had drawn all along; the last frame is left to the
+    // loop, which takes the events that woke it.
+    const int frames = static_cast<int>(std::lround(elapsed / targetStep));
+    for (int i = 1; i < frames; ++i) engine_->runSleptFrame(targetStep);
+    return frames > 1 ? elapsed - (frames - 1) * targetStep : elapsed;
 }
 
 int Application::runScript(const AutomationScript& script) {
@@ -186,6 +214,9 @@ int Application::takeScreenshot(const std::string& file) {
 void Application::finish() {
     // Ending the run is leaving the application: the game saves through its quit listeners.
     engine_->quit();
+    if (const std::string placement = engine_->backend() ? engine_->backend()->windowPlacement() : "";
+        !placement.empty())
+        persistence::preferences::windowPlacement.write(engine_->preferences(), placement);
     if (engine_->preferences().dirty()) engine_->preferences().flush();
 }
 

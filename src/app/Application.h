@@ -46,6 +46,11 @@ private:
     void loadStartScene();
     void addShellKeys();
     int runWindow();
+    // Waits for an event while nothing on the table can change (at most until the next timed step); false
+    // when it did not sleep.
+    bool sleepWhileIdle();
+    // Runs all but the last of the frames `elapsed` seconds hold; returns the last frame's step.
+    double runSleptFrames(double elapsed);
     int runScript(const AutomationScript& script);
     int takeScreenshot(const std::string& file);
     void finish();

@@ -26,6 +26,7 @@ AutomationStep event(Kind kind) {
 
 AutomationStep key(ScriptArguments& a) {
     static const std::map<std::string, engine::Key> keys{{"back", engine::Key::Back},
+                                                          {"escape", engine::Key::Escape},
                                                           {"undo", engine::Key::Undo},
                                                           {"hint", engine::Key::Hint},
                                                           {"newgame", engine::Key::NewGame},

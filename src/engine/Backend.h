@@ -31,11 +31,23 @@ public:
     virtual ~Backend() = default;
 
     virtual std::vector<InputEvent> pollEvents() = 0;
+    // Blocks until an event is waiting or `seconds` have passed; true when an event is waiting. Backends
+    // without events of their own return at once.
+    virtual bool waitForEvent(double seconds) {
+        (void)seconds;
+        return false;
+    }
+    // True when the screen lost what was drawn (a window uncovered) and the next frame must be drawn anew.
+    virtual bool needsRedraw() const { return false; }
     virtual DeviceInfo deviceInfo() const = 0;
     // Headless backends change their screen size on request (resizing a window is the user's).
     virtual void resize(int width, int height) = 0;
     virtual void setFullscreen(bool fullscreen) = 0;
     virtual bool fullscreen() const = 0;
+    // The window's place, size and full-screen state as text to keep between runs ("" without a window), and
+    // putting a kept one back; text that does not describe a usable window is ignored.
+    virtual std::string windowPlacement() const { return {}; }
+    virtual void restoreWindowPlacement(const std::string& placement) { (void)placement; }
 
     // Null when the file is missing or unreadable.
     virtual std::unique_ptr<Texture> loadTexture(const std::string& file) = 0;

@@ -14,6 +14,7 @@ struct DrawVertex {
     float y = 0.0f;
     float u = 0.0f;
     float v = 0.0f;
+    bool operator==(const DrawVertex&) const = default;
 };
 
 struct ClipRect {
@@ -21,6 +22,7 @@ struct ClipRect {
     int y = 0;
     int width = 0;
     int height = 0;
+    bool operator==(const ClipRect&) const = default;
 };
 
 struct DrawQuad {

@@ -101,9 +101,10 @@ void Engine::dispatch(const InputEvent& event) {
     }
 }
 
-void Engine::processEvents() {
+void Engine::processEvents(bool poll) {
     keys_.clear();
     input_.beginFrame();
+    if (!poll) return;
     std::vector<InputEvent> events;
     if (backend_) events = backend_->pollEvents();
     events.insert(events.end(), queued_.begin(), queued_.end());
@@ -112,9 +113,41 @@ void Engine::processEvents() {
 }
 
 void Engine::runFrame(double realStep, bool draw) {
+    step(realStep, true);
+    if (draw && backend_) backend_->render(buildDrawList());
+}
+
+void Engine::runSleptFrame(double realStep) { step(realStep, false); }
+
+bool Engine::drawIfChanged() {
+    if (!backend_) return false;
+    const DrawList frame = buildDrawList();
+    FrameSignature signature(frame);
+    if (shown_ == signature && !backend_->needsRedraw()) return false;
+    backend_->render(frame);
+    shown_ = std::move(signature);
+    return true;
+}
+
+double Engine::idleTime() const {
+    if (tweens_.anyRunning() || input_.isDown() || pendingLoad_ || !queued_.empty() || quitRequested_) return 0.0;
+    double idle = timers_.untilNextDue(clock_);
+    for (const auto& [handle, source] : wakeSources_) idle = std::min(idle, std::max(source(), 0.0));
+    return idle;
+}
+
+int Engine::addWakeSource(std::function<double()> source) {
+    const int handle = nextCallback_++;
+    wakeSources_.emplace(handle, std::move(source));
+    return handle;
+}
+
+void Engine::removeWakeSource(int handle) { wakeSources_.erase(handle); }
+
+void Engine::step(double realStep, bool poll) {
     clock_.advance(realStep);
     resizedThisFrame_ = false;
-    processEvents();
+    processEvents(poll);
     // A new screen size changes what a finger position means on the table until the game has laid it out
     // again; a held card keeps its place for this frame.
     if (!resizedThisFrame_) input_.deliverMoved();
@@ -135,7 +168,6 @@ void Engine::runFrame(double realStep, bool draw) {
     }
     persistent_->flushDestroyed();
     scene_->flushDestroyed();
-    if (draw && backend_) backend_->render(buildDrawList());
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/DeviceInfo.h"
+#include "engine/FrameSignature.h"
 #include "engine/Input.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Resources.h"
@@ -67,6 +69,20 @@ public:
     void pushEvent(const InputEvent& event) { queued_.push_back(event); }
     // Runs one frame of `realStep` seconds: events, frame callbacks, timed steps, tweens, drawing.
     void runFrame(double realStep, bool draw = true);
+    // A frame that an idle window slept through: the game runs it as any other, with no new events and
+    // nothing drawn, so game logic sees the same frames whether the window slept or not.
+    void runSleptFrame(double realStep);
+    // Draws the frame unless it is exactly what the screen shows already. True when it drew.
+    bool drawIfChanged();
+
+    // Real seconds the loop may sleep before a frame can change anything: 0 while a tween runs, a finger is
+    // down, events or a scene load are waiting; otherwise the time to the next timed step or to the
+    // soonest wake-up a wake source asks for (infinity when nothing is due).
+    double idleTime() const;
+    // A wake source answers how many real seconds may pass before its owner needs a frame; for work that
+    // runs frame by frame without a tween or a timed step (a fade counted per frame, a clock on screen).
+    int addWakeSource(std::function<double()> source);
+    void removeWakeSource(int handle);
     int addFrameCallback(std::function<void()> callback);
     void removeFrameCallback(int handle);
     // Extra drawing after the world, e.g. the interface.
@@ -88,7 +104,8 @@ public:
     bool saveScreenshot(const std::string& file);
 
 private:
-    void processEvents();
+    void processEvents(bool poll);
+    void step(double realStep, bool poll);
     void dispatch(const InputEvent& event);
     void bindScene();
 
@@ -114,6 +131,9 @@ private:
     std::vector<InputEvent> queued_;
     std::vector<Key> keys_;
     std::map<int, std::function<void()>> frameCallbacks_;
+    std::map<int, std::function<double()>> wakeSources_;
+    // What the screen shows, so an unchanged frame is not drawn again.
+    std::optional<FrameSignature> shown_;
     int nextCallback_ = 1;
     std::function<void(DrawList&)> overlay_;
     std::vector<std::function<void()>> pauseListeners_;

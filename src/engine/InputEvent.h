@@ -3,7 +3,8 @@
 
 namespace engine {
 
-enum class Key { Back, Undo, Hint, NewGame, Fullscreen };
+// Back is the device's back key; Escape is the desktop's cancel key, which asks before leaving the game.
+enum class Key { Back, Escape, Undo, Hint, NewGame, Fullscreen };
 
 struct InputEvent {
     enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, Resize, Pause, Resume, Quit };

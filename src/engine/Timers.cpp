@@ -1,5 +1,7 @@
 #include "engine/Timers.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -13,6 +15,15 @@ int Timers::after(double seconds, Action action, TimeKind kind) {
 double Timers::remaining(int handle) const {
     auto it = pending_.find(handle);
     return it == pending_.end() ? 0.0 : it->second.remaining;
+}
+
+double Timers::untilNextDue(const Clock& clock) const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& [handle, entry] : pending_) {
+        if (entry.kind == TimeKind::Real) soonest = std::min(soonest, std::max(entry.remaining, 0.0));
+        else if (clock.timeScale() > 0.0f) soonest = std::min(soonest, std::max(entry.remaining, 0.0) / clock.timeScale());
+    }
+    return soonest;
 }
 
 void Timers::update(const Clock& clock) {

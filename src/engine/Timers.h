@@ -23,6 +23,9 @@ public:
     void cancelAll() { pending_.clear(); }
     double remaining(int handle) const;
     std::size_t size() const { return pending_.size(); }
+    // Real seconds until the next step falls due at the clock's time scale; infinity when none can (none
+    // pending, or only game-time steps while game time stands still).
+    double untilNextDue(const Clock& clock) const;
 
     // Counts down by the clock's frame step and runs what fell due, in the order scheduled.
     void update(const Clock& clock);

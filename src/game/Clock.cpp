@@ -1,4 +1,7 @@
 // The game clock: one tick a second of game time, and the time penalty of standard scoring.
+#include <limits>
+
+#include "engine/Engine.h"
 #include "engine/Saturating.h"
 #include "game/GameScript.h"
 #include "persistence/GameDataLimits.h"
@@ -21,4 +24,15 @@ void GameScript::clockTick() {
         UpdateScoreDisplay();
     }
     UpdateTimeDisplay();
+}
+
+double GameScript::untilNextFrameNeeded() const {
+    constexpr double never = std::numeric_limits<double>::infinity();
+    const float scale = engine_.clock().timeScale();
+    // Toast and clock both run on game time: frozen, they wait for whatever lets time run again.
+    if (scale <= 0.0f) return never;
+    if (toast.running()) return 0.0;
+    if (gameState != GameState::playing || !(firstMove || gameDataLoaded)) return never;
+    // The tick comes in the first frame that takes `timer` past the interval.
+    return std::max(0.0, static_cast<double>(timerInterval - timer)) / scale;
 }

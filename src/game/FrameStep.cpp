@@ -13,6 +13,8 @@ void GameScript::frameStep() {
     if (engine_.backPressed()) {
         if (currentPopup != Popup::none) hideCurrentPopup();
         else engine_.quit();
+    } else if (engine_.keyPressed(engine::Key::Escape)) {
+        escapePressed();
     }
     handleShortcutKeys();
     toast.step(engine_.clock().deltaTime(), engine_.clock().frameCount());

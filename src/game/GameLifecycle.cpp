@@ -37,6 +37,7 @@ void GameScript::start() {
     connectAutoCompleteButtons();
     if (gameDataLoaded) showResumedWinPopup();
     frameCallback_ = engine_.addFrameCallback([this] { frameStep(); });
+    wakeSource_ = engine_.addWakeSource([this] { return untilNextFrameNeeded(); });
 }
 
 void GameScript::generateCards() {

@@ -20,6 +20,7 @@ GameScript::GameScript(engine::Engine& engine, std::uint64_t seed) : engine_(eng
 
 GameScript::~GameScript() {
     if (frameCallback_) engine_.removeFrameCallback(frameCallback_);
+    if (wakeSource_) engine_.removeWakeSource(wakeSource_);
     if (hintPressListener_) engine_.input().removePressListener(hintPressListener_);
     disconnectButtons();
     engine_.timers().cancel(enableCardsTimer_);

@@ -127,6 +127,9 @@ public:
     void clockTick();
     // Adds the frame's game time to `timer` and ticks at most once.
     void advanceClock(float deltaTime);
+    // Real seconds an idle window may sleep before the table needs a frame: the next visible clock tick, or
+    // none while the toast fades frame by frame.
+    double untilNextFrameNeeded() const;
 
     // ---- Interface texts (ui/GameTexts.cpp) ----
     // The interface text of `key` in the player's language; the key itself without a text manager.
@@ -247,6 +250,8 @@ public:
     // ---- Desktop shortcuts (input/ShortcutKeys.cpp) ----
     // Ctrl+Z, H and N act as the undo, hint and new-game buttons would, with the same guards. Once per frame.
     void handleShortcutKeys();
+    // Escape: closes the dialog in front, or opens the quit dialog at the table.
+    void escapePressed();
 
     // ---- Hint search (hints/HintSearch.cpp); listing mode appends to hintMoveList ----
     // The full search of hint mode: counters, tableau, waste, reverse-foundation moves, then the sort.
@@ -526,6 +531,7 @@ private:
     engine::Engine& engine_;
     GameRandom random_;
     int frameCallback_ = 0;
+    int wakeSource_ = 0;
     int enableCardsTimer_ = -1;
     int hintPressListener_ = 0;
     AutoCompleteSteps autoCompleteSteps_{engine_};

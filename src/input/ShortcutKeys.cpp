@@ -9,6 +9,20 @@ bool pressable(const engine::SceneObject* button) { return !button || button->ac
 
 }  // namespace
 
+void GameScript::escapePressed() {
+    if (currentPopup != Popup::none) {
+        hideCurrentPopup();
+        return;
+    }
+    // On the desktop Escape means cancel, so at the table it asks before leaving instead of quitting at once.
+    if (engine_.input().isDown() || hintCancelled || autoCompleting) return;
+    if (hintModeOn) {
+        QuitHintMode();
+        return;
+    }
+    openPopup(Popup::quit, quitPopup, PopupSize::small);
+}
+
 void GameScript::handleShortcutKeys() {
     using engine::Key;
     const bool undoKey = engine_.keyPressed(Key::Undo);

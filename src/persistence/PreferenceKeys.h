@@ -68,6 +68,9 @@ inline const OptionalIntPreference levelCount{"level_count"};
 // Start-up: 0 goes straight to the game scene, any other value shows the app-open advertisement first.
 inline constexpr IntPreference isShowAppOpen{"is_show_app_open", 0};
 
+// The desktop window's place, size and full-screen state, "x y width height 0|1" (the platform reads it).
+inline constexpr TextPreference windowPlacement{"window_placement"};
+
 }  // namespace preferences
 
 }  // namespace persistence

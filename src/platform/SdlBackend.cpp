@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 
@@ -15,6 +17,8 @@ namespace platform {
 namespace {
 
 constexpr float defaultDpi = 96.0f;
+// Below this the bar labels, the info texts and the card indices stop being readable.
+constexpr int minimumWindowSide = 480;
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -51,8 +55,9 @@ SdlBackend::~SdlBackend() = default;
 
 void SdlBackend::openWindow() {
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options_.width, options_.height, SDL_WINDOW_RESIZABLE));
+                                   options_.width, options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) fail("cannot open a window");
+    SDL_SetWindowMinimumSize(window_.get(), minimumWindowSide, minimumWindowSide);
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer_) fail("cannot draw in the window");
     if (SDL_GetRendererOutputSize(renderer_.get(), &width_, &height_) != 0)
@@ -85,10 +90,35 @@ std::vector<engine::InputEvent> SdlBackend::pollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         events_.translate(event, out);
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            SDL_GetRendererOutputSize(renderer_.get(), &width_, &height_);
+        if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+            redraw_ = true;
     }
+    followWindowSize(out);
     return out;
+}
+
+void SdlBackend::followWindowSize(std::vector<engine::InputEvent>& out) {
+    // The drawing surface is the truth: a full-screen switch or a window manager may change it, refuse a
+    // change or report it late, and on high-density screens it holds more pixels than the window has points.
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0 || w <= 0 || h <= 0) return;
+    int pointsW = 0;
+    int pointsH = 0;
+    SDL_GetWindowSize(window_.get(), &pointsW, &pointsH);
+    events_.setPixelsPerPoint(pointsW > 0 ? static_cast<float>(w) / static_cast<float>(pointsW) : 1.0f);
+    if (w == width_ && h == height_) return;
+    width_ = w;
+    height_ = h;
+    events_.setScreenSize(w, h);
+    out.push_back(engine::InputEvent::resize(w, h));
+}
+
+bool SdlBackend::waitForEvent(double seconds) {
+    if (options_.headless) return false;
+    // With no event given, SDL leaves the waiting event in the queue for the next poll.
+    const int ms = static_cast<int>(std::min(seconds, 3600.0) * 1000.0);
+    return SDL_WaitEventTimeout(nullptr, std::max(ms, 0)) == 1;
 }
 
 engine::DeviceInfo SdlBackend::deviceInfo() const {
@@ -114,7 +144,42 @@ void SdlBackend::resize(int width, int height) {
     events_.setScreenSize(width, height);
 }
 
+std::string SdlBackend::windowPlacement() const {
+    if (!window_) return {};
+    SDL_Rect r = windowed_;
+    if (!fullscreen_) {
+        SDL_GetWindowPosition(window_.get(), &r.x, &r.y);
+        SDL_GetWindowSize(window_.get(), &r.w, &r.h);
+    }
+    return std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.w) + " " + std::to_string(r.h) +
+           " " + (fullscreen_ ? "1" : "0");
+}
+
+void SdlBackend::restoreWindowPlacement(const std::string& placement) {
+    SDL_Rect r{};
+    int full = 0;
+    char extra = 0;
+    if (!window_ || std::sscanf(placement.c_str(), "%d %d %d %d %d %c", &r.x, &r.y, &r.w, &r.h, &full, &extra) != 5)
+        return;
+    if (r.w < minimumWindowSide || r.h < minimumWindowSide || r.w > 16384 || r.h > 16384) return;
+    SDL_SetWindowSize(window_.get(), r.w, r.h);
+    // A place on a screen that is no longer there would hide the window: then it stays centred.
+    const SDL_Point centre{r.x + r.w / 2, r.y + r.h / 2};
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(d, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) {
+            SDL_SetWindowPosition(window_.get(), r.x, r.y);
+            break;
+        }
+    }
+    if (full == 1) setFullscreen(true);
+}
+
 void SdlBackend::setFullscreen(bool fullscreen) {
+    if (window_ && fullscreen && !fullscreen_) {
+        SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_.get(), &windowed_.w, &windowed_.h);
+    }
     if (window_ && SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         engine::log::warning(std::string("Full screen not changed: ") + SDL_GetError());
         return;
@@ -172,6 +237,7 @@ void SdlBackend::render(const engine::DrawList& frame) {
     }
     lastFrame_ = frame;
     SDL_RenderPresent(renderer_.get());
+    redraw_ = false;
 }
 
 bool SdlBackend::saveScreenshot(const std::string& file) {

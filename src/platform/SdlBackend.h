@@ -33,10 +33,15 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     std::vector<engine::InputEvent> pollEvents() override;
+    bool waitForEvent(double seconds) override;
+    bool needsRedraw() const override { return redraw_; }
     engine::DeviceInfo deviceInfo() const override;
     void resize(int width, int height) override;
     void setFullscreen(bool fullscreen) override;
     bool fullscreen() const override { return fullscreen_; }
+    // "x y width height fullscreen": the windowed place and size in points, and 1 or 0.
+    std::string windowPlacement() const override;
+    void restoreWindowPlacement(const std::string& placement) override;
 
     std::unique_ptr<engine::Texture> loadTexture(const std::string& file) override;
     std::unique_ptr<engine::Texture> renderText(const engine::TextRequest& request) override;
@@ -62,6 +67,8 @@ private:
     };
 
     void openWindow();
+    // Reports the drawing surface's size as a resize whenever it differs from the last one reported.
+    void followWindowSize(std::vector<engine::InputEvent>& out);
     void openOffscreen();
     void makeFrameTarget(int width, int height);
     std::unique_ptr<engine::Texture> wrap(SDL_Texture* texture, const std::string& name);
@@ -77,6 +84,10 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool fullscreen_ = false;
+    // The window was uncovered or remade since the last frame was drawn.
+    bool redraw_ = false;
+    // The window's place and size before full screen, which is what the next run should open with.
+    SDL_Rect windowed_{};
     SdlText text_;
     std::unique_ptr<SdlAudio> audio_;
     SdlEvents events_;

@@ -28,14 +28,15 @@ void SdlEvents::mouse(const SDL_Event& event, std::vector<InputEvent>& out) cons
     // A touch screen also reports each touch as a mouse; the finger events carry it already.
     if (event.type == SDL_MOUSEMOTION) {
         if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-        out.push_back(InputEvent::pointer(Kind::PointerMove, static_cast<float>(event.motion.x),
-                                          static_cast<float>(event.motion.y)));
+        out.push_back(InputEvent::pointer(Kind::PointerMove, static_cast<float>(event.motion.x) * pixelsPerPoint_,
+                                          static_cast<float>(event.motion.y) * pixelsPerPoint_));
         return;
     }
     const SDL_MouseButtonEvent& b = event.button;
     if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return;
     const Kind kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp;
-    out.push_back(InputEvent::pointer(kind, static_cast<float>(b.x), static_cast<float>(b.y)));
+    out.push_back(InputEvent::pointer(kind, static_cast<float>(b.x) * pixelsPerPoint_,
+                                      static_cast<float>(b.y) * pixelsPerPoint_));
 }
 
 void SdlEvents::finger(const SDL_TouchFingerEvent& event, std::vector<InputEvent>& out) {
@@ -56,10 +57,6 @@ void SdlEvents::finger(const SDL_TouchFingerEvent& event, std::vector<InputEvent
 
 void SdlEvents::window(const SDL_WindowEvent& event, std::vector<InputEvent>& out) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            setScreenSize(event.data1, event.data2);
-            out.push_back(InputEvent::resize(event.data1, event.data2));
-            break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(InputEvent::of(Kind::Pause)); break;
         case SDL_WINDOWEVENT_RESTORED:
@@ -76,7 +73,7 @@ std::optional<engine::Key> SdlEvents::key(const SDL_KeyboardEvent& event) {
     const bool ctrl = (mod & KMOD_CTRL) != 0;
     const bool plain = (mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0;
     switch (event.keysym.sym) {
-        case SDLK_ESCAPE:
+        case SDLK_ESCAPE: return engine::Key::Escape;
         case SDLK_AC_BACK: return engine::Key::Back;
         case SDLK_z:
             if (ctrl && (mod & KMOD_SHIFT) == 0) return engine::Key::Undo;

@@ -17,6 +17,8 @@ public:
         width_ = width;
         height_ = height;
     }
+    // Mouse positions arrive in window points; high-density screens draw more pixels than that.
+    void setPixelsPerPoint(float ratio) { pixelsPerPoint_ = ratio > 0.0f ? ratio : 1.0f; }
     void translate(const SDL_Event& event, std::vector<engine::InputEvent>& out);
 
 private:
@@ -27,6 +29,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
+    float pixelsPerPoint_ = 1.0f;
     // The game follows one finger; others are ignored until it lifts.
     std::optional<SDL_FingerID> finger_;
 };

@@ -8,17 +8,24 @@
 
 namespace {
 
-constexpr double kPipColumnOffset = 38;
+// The side pip columns and the court picture keep this far from the corner index columns.
+constexpr double kIndexClearance = 5;
 constexpr double kPipMarginY = 47;
-constexpr double kPipHeight = 33;
+constexpr double kPipHeight = 30;
 constexpr double kAceHeight = 96;
+
+// Distance of the side pip columns from the middle: as wide apart as the index columns allow.
+double pipColumnOffset(const CardGeometry& g) {
+    return g.w / 2 - indexColumnRight() - kIndexClearance - kPipHeight / 2;
+}
 
 void standardCentre(cairo_t* cr, const CardGeometry& g, const FaceStyle& style, Suit suit, int rank) {
     if (rank == 1) {
         drawAce(cr, style, suit, g.w / 2, g.h / 2, suit == Suit::Spade ? kAceHeight * 1.12 : kAceHeight);
         return;
     }
-    const Rect field{g.w / 2 - kPipColumnOffset, kPipMarginY, 2 * kPipColumnOffset, g.h - 2 * kPipMarginY};
+    const double offset = pipColumnOffset(g);
+    const Rect field{g.w / 2 - offset, kPipMarginY, 2 * offset, g.h - 2 * kPipMarginY};
     drawPips(cr, style, suit, rank, field, kPipHeight);
 }
 
@@ -44,7 +51,8 @@ Rect courtFrame(const CardGeometry& g, IndexLayout layout) {
         const double w = std::min(g.w - 28, h * 0.7);
         return {(g.w - w) / 2, top, w, h};
     }
-    return {45, 20, g.w - 90, g.h - 40};
+    const double side = indexColumnRight() + kIndexClearance;
+    return {side, 16, g.w - 2 * side, g.h - 32};
 }
 
 void drawFace(cairo_t* cr, const CardGeometry& g, const FaceStyle& style, Suit suit, int rank) {

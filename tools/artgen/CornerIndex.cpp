@@ -4,14 +4,16 @@
 
 namespace {
 
-// The tableau fans face-up cards about a quarter of a card height apart and the waste about
-// a third of a width apart, so both index parts must sit in the top quarter and left third.
-constexpr double kColumnX = 23;
-constexpr double kRankTop = 9;
-constexpr double kRankHeight = 36;
-constexpr double kRankMaxWidth = 38;
-constexpr double kSuitGap = 5;
-constexpr double kSuitHeight = 24;
+// Sized for a 6-inch phone in portrait, where a card is about 8 mm wide: a rank 61 units tall is 2.5 mm
+// there. The suit below is as wide as the rank column. The tableau fans face-up cards about a quarter of a
+// card height apart, which shows the whole rank; the waste fans about a third of a width, which shows the
+// whole column.
+constexpr double kColumnLeft = 6;
+constexpr double kColumnWidth = 46;
+constexpr double kColumnX = kColumnLeft + kColumnWidth / 2;
+constexpr double kRankTop = 8;
+constexpr double kRankHeight = 61;
+constexpr double kSuitGap = 6;
 
 constexpr double kJumboTop = 9;
 constexpr double kJumboRankHeight = 54;
@@ -25,8 +27,9 @@ void fillRank(cairo_t* cr, const FaceStyle& style, Suit suit, int rank, TextBox 
 }
 
 void standardIndex(cairo_t* cr, const FaceStyle& style, Suit suit, int rank) {
-    fillRank(cr, style, suit, rank, {kColumnX, kRankTop, kRankHeight, kRankMaxWidth, Align::Center});
-    suitPath(cr, suit, kColumnX, kRankTop + kRankHeight + kSuitGap + kSuitHeight / 2, kSuitHeight);
+    fillRank(cr, style, suit, rank, {kColumnX, kRankTop, kRankHeight, kColumnWidth, Align::Center});
+    const double suitHeight = kColumnWidth / suitWidth(suit, 1.0);
+    suitPath(cr, suit, kColumnX, kRankTop + kRankHeight + kSuitGap + suitHeight / 2, suitHeight);
     fillColor(cr, style.colorOf(suit));
 }
 
@@ -48,6 +51,8 @@ std::string rankText(int rank) {
         default: return std::to_string(rank);
     }
 }
+
+double indexColumnRight() { return kColumnLeft + kColumnWidth; }
 
 double jumboIndexBand() { return kJumboTop + kJumboRankHeight + 10; }
 
