@@ -99,6 +99,7 @@ constexpr std::array assignments = std::to_array<TextAssignment>({
     {"scoringPopup", "Moves", "MOVE"},
     {"scoringPopup", "PointsText", "POINTS"},
     {"scoringPopup", "TimeBonus", "TIME_BONUS"},
+    {"scoringPopup", "TimeBonus/Points", "TIME_BONUS_RULE"},
     {"scoringPopup", "MovesDesc/WasteToTableau", "WASTE_TO_TABLEAU"},
     {"scoringPopup", "MovesDesc/WasteToFoundation", "WASTE_TO_FOUNDATION"},
     {"scoringPopup", "MovesDesc/TableauToFoundation", "TABLEAU_TO_FOUNDATION"},
