@@ -4,7 +4,7 @@
 
 #include "cards/Card.h"
 #include "game/GameScript.h"
-#include "ui/PopupAnimation.h"
+#include "engine/SceneObject.h"
 
 namespace {
 
@@ -13,7 +13,8 @@ constexpr const char* backItems = "Mask/BackScrollView/Viewport/Content/Back";
 constexpr const char* backgroundItems = "Mask/BackgroundScrollView/Viewport/Content/Background";
 
 void showMarker(engine::SceneObject* dialog, const char* items, int number, bool shown) {
-    if (dialog) popup::setShown(dialog->find(items + std::to_string(number) + "/Selected"), shown);
+    engine::SceneObject* marker = dialog ? dialog->find(items + std::to_string(number) + "/Selected") : nullptr;
+    if (marker) marker->setActive(shown);
 }
 
 }  // namespace
