@@ -62,7 +62,6 @@ const std::set<std::string> knownViolations{
     "game/NewGameDialog.cpp -> ui/PopupAnimation.h",
     "game/Sounds.cpp -> ui/AudioController.h",
     "presentation/Arrangement.cpp -> ads/MaxMediationController.h",
-    "presentation/ScreenMetrics.cpp -> ui/LocalizationManager.h",
 };
 
 // The layer a path under src/ belongs to: engine/ui, else its first folder.

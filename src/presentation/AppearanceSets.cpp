@@ -4,7 +4,6 @@
 
 #include "cards/Card.h"
 #include "game/GameScript.h"
-#include "engine/SceneObject.h"
 
 namespace {
 
@@ -13,8 +12,8 @@ constexpr const char* backItems = "Mask/BackScrollView/Viewport/Content/Back";
 constexpr const char* backgroundItems = "Mask/BackgroundScrollView/Viewport/Content/Background";
 
 void showMarker(engine::SceneObject* dialog, const char* items, int number, bool shown) {
-    engine::SceneObject* marker = dialog ? dialog->find(items + std::to_string(number) + "/Selected") : nullptr;
-    if (marker) marker->setActive(shown);
+    if (!dialog) return;
+    if (auto* marker = dialog->find(items + std::to_string(number) + "/Selected")) marker->setActive(shown);
 }
 
 }  // namespace
