@@ -11,7 +11,7 @@
 #include "cards/pileSuit.h"
 #include "cards/pileTable.h"
 #include "cards/pileWaste.h"
-#include "game/GameRandom.h"
+#include "cards/GameRandom.h"
 #include "game/GameScript.h"
 #include "game/MoveFromTo.h"
 #include "input/DragCard.h"
