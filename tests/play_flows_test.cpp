@@ -176,6 +176,13 @@ TEST_F(PlayFlowTest, ScriptedFlowsOnTheTable) {
           element("out", "winPopup/Moves/Value", "text", "203"), element("out", "winPopup/Score/NewBest", "shown", true),
           value("out", "/statistics/gamesWon1", 1), value("out", "/statistics/bestScore1", 7645),
           count("out", "/piles/PileClub", 13)}},
+        {"rate_from_win", "--debug-deal autocomplete",
+         {value("stars", "/currentPopup", "rate"), value("stars", "/services/ratePanels/stars", true),
+          value("stars", "/services/ratePanels/done", false), value("stars", "/grayBackground/alpha", 0.44f),
+          value("thanks", "/services/ratePanels/stars", false), value("thanks", "/services/ratePanels/done", true),
+          value("thanks", "/currentPopup", "rate"), value("back", "/currentPopup", "win"),
+          value("back", "/grayBackground/alpha", 0.0f), element("back", "winPopup", "shown", true),
+          element("back", "ratePopup", "shown", false)}},
     };
     for (const Flow& flow : cases) {
         SCOPED_TRACE(flow.script);

@@ -23,6 +23,15 @@ Engine::Engine(std::unique_ptr<Backend> backend, EngineOptions options)
     tweens_.watch(*persistent_);
     persistentListener_ = persistent_->addDestroyListener([this](SceneObject& o) { input_.forget(o); });
     setScene(std::make_unique<Scene>("Empty"));
+    setSystemServices({});
+}
+
+void Engine::setSystemServices(SystemServices services) {
+    if (!services.web) services.web = std::make_unique<OfflineWebClient>();
+    if (!services.urls) services.urls = std::make_unique<RecordingUrlOpener>();
+    if (!services.share) services.share = std::make_unique<RecordingShareSheet>();
+    if (!services.notifications) services.notifications = std::make_unique<RecordingNotifications>();
+    system_ = std::move(services);
 }
 
 Engine::~Engine() {
@@ -111,6 +120,7 @@ void Engine::processEvents() {
 void Engine::runFrame(double realStep, bool draw) {
     clock_.advance(realStep);
     processEvents();
+    system_.web->poll();
     input_.deliverMoved();
     std::vector<int> handles;
     for (const auto& [handle, callback] : frameCallbacks_) handles.push_back(handle);

@@ -305,6 +305,36 @@ public:
     // Which dialogs are on screen, the hint state and the hint copies in flight, for the state dump.
     void addDialogState(nlohmann::json& state) const;
 
+    // ---- The update dialog of the online check, and the advertising hooks the check calls (online/UpdatePopup.cpp;
+    //      the check itself is online/OnlineGameData) ----
+    enum class BannerSource { amazon, mopub, admob, heyzap, none };
+    enum class InterstitialSource { amazon, mopub, admob, heyzap, chartboost, adcolony, none };
+    // Opens only over the bare table with hint mode off; the texts stay filled either way.
+    void showUpdatePopup();
+    void hideUpdatePopup();
+    // Opens updateLink (http and https only) with the system's handler, then closes the dialog.
+    void goToLinkAndhideUpdatePopup();
+    void switchBannerToTheFirstOne();
+    void loadInterstitials();
+
+    // ---- Rating, sharing, contact and links (outbound/RatePopup.cpp, outbound/OutboundActions.cpp) ----
+    void showRatePopup();
+    void hideRatePopup();
+    void showRatePopupFromSettings();
+    void hideRatePopupFromSettings();
+    void ShowRatePage();
+    void RatedWithLittleStars();
+    // The winning score or an invitation, with SHARE_LINK, through the system's share sheet.
+    void ShareIt();
+    void ContactUs();
+    void Rules();
+    void goToPrivacyPolicy();
+    void goToAbout();
+    // The advertising identifier, or "-1" (after logging why) when the device gives none.
+    std::string getGAID() const;
+    // The text of the contact mail's subject.
+    std::string contactSubject() const;
+
     // ---- Interface colours of the bar and the info texts in use (presentation/InterfaceColors.cpp) ----
     void changeUIPanelColorTo(const engine::Color& color, bool animated, float delay);
     void cancelUIPanelColor();
@@ -430,6 +460,32 @@ public:
     std::vector<std::unique_ptr<Card>> hintCardList;
     bool autoCompleteButtonWasAnimated = false;
 
+    // ---- Online game data: what the version check found, kept for the run ----
+    engine::SceneObject* updatePopup = nullptr;
+    std::string updateLink;
+    bool hasInternet = true;
+    bool admobEnabled = true;
+    bool mopubSwitchEnabled = false;
+    bool OSVersionOKForMopub = true;
+    int interLoadingIndex = 0;
+    bool onlineGameDataDone = false;
+
+    // ---- Rating, sharing, contact and links ----
+    engine::SceneObject* ratePopup = nullptr;
+    engine::SceneObject* ratePopupStars = nullptr;
+    engine::SceneObject* ratePopupDone = nullptr;
+    // The game's store page, put into every share.
+    std::string SHARE_LINK;
+    // Where the other ways out lead: settings of the build with defaults (outbound/OutboundSettings).
+    struct OutboundLinks {
+        // Opened by the store star of the rate dialog.
+        std::string storePage;
+        std::string supportAddress;
+        // The folder or site holding "rules.html", "privacy_policy.html" and "about.html", ending in "/".
+        std::string pagesAddress;
+    };
+    OutboundLinks outboundLinks;
+
     // ---- Layout state ----
     int screenWidth = 0;
     int screenHeight = 0;
@@ -509,6 +565,11 @@ private:
     void showText(engine::SceneObject* display, const std::string& value);
     void pulseAutoCompleteButton();
     void swapSettingsPopup(engine::SceneObject* next);
+    // Calls `action` when the button at `path` below `parent` is clicked; nothing when either is missing.
+    void connectButton(engine::SceneObject* parent, const char* path, std::function<void()> action);
+    void setUpRatePopup();
+    void setUpUpdatePopup();
+    void openPage(const char* name);
 
     static GameScript* instance_;
     engine::Engine& engine_;

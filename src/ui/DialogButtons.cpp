@@ -93,4 +93,12 @@ void GameScript::setUpDialogs() {
     connect(quitPopup, "OK", [this] { Quit(); });
     connect(quitPopup, "NO", closing([this] { hideQuitPopup(); }));
     connect(quitPopup, "X", closing([this] { hideQuitPopup(); }));
+    setUpRatePopup();
+    setUpUpdatePopup();
+}
+
+void GameScript::connectButton(engine::SceneObject* parent, const char* path, std::function<void()> action) {
+    engine::SceneObject* object = parent ? parent->find(path) : nullptr;
+    auto* button = object ? object->getComponent<engine::ui::Button>() : nullptr;
+    if (button) buttonLinks_.emplace_back(button, button->onClick.connect(std::move(action)));
 }
