@@ -11,11 +11,11 @@ PLAY_PACKAGES=(
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
 )
-# Testing adds GoogleTest, Mono (the saved-game interop tests), clang with its fuzzing runtime, and an HTTP
-# server library for the online tests' loopback server.
+# Testing adds GoogleTest, Mono (the saved-game interop tests), clang with its fuzzing runtime, Python (the
+# scene generator), clang-format, and an HTTP server library for the online tests' loopback server.
 TEST_PACKAGES=(
   "${PLAY_PACKAGES[@]}"
-  libgtest-dev mono-devel clang libclang-rt-14-dev libcpp-httplib-dev
+  libgtest-dev mono-devel clang libclang-rt-14-dev python3 clang-format libcpp-httplib-dev
 )
 
 # Installs the packages dpkg does not list as installed. Without root it prints the command and fails.
