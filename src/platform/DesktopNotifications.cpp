@@ -42,8 +42,8 @@ void DesktopNotifications::save() const {
         list.push_back({{"id", n.id}, {"channel", n.channel}, {"title", n.title}, {"text", n.text},
                         {"fireTime", engine::toIso8601(n.fireTime)}});
     const json doc{{"scheduled", list}};
-    if (const std::string error = engine::writeFileAtomically(file_, doc.dump(1)); !error.empty())
-        engine::log::warning("The reminder schedule could not be written to " + file_ + ": " + error);
+    if (const auto written = engine::writeFileAtomically(file_, doc.dump(1)); !written)
+        engine::log::warning("The reminder schedule could not be written to " + file_ + ": " + written.error());
 }
 
 void DesktopNotifications::registerChannel(const engine::NotificationChannel& channel) {
