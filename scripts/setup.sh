@@ -12,10 +12,10 @@ PLAY_PACKAGES=(
   xvfb xauth libgl1-mesa-dri
 )
 # Testing adds GoogleTest, Mono (the saved-game interop tests), clang with its fuzzing runtime, Python (the
-# scene generator) and clang-format.
+# scene generator), clang-format, and an HTTP server library for the online tests' loopback server.
 TEST_PACKAGES=(
   "${PLAY_PACKAGES[@]}"
-  libgtest-dev mono-devel clang libclang-rt-14-dev python3 clang-format
+  libgtest-dev mono-devel clang libclang-rt-14-dev python3 clang-format libcpp-httplib-dev
 )
 
 # Installs the packages dpkg does not list as installed. Without root it prints the command and fails.

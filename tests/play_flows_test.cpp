@@ -204,6 +204,13 @@ TEST_F(PlayFlowTest, ScriptedFlowsOnTheTable) {
          {value("chosen", "/cardsToDraw", 1), value("chosen", "/cardsToDrawNext", 3),
           value("chosen", "/toast/text", "Takes effect in the next game"), value("dealt", "/cardsToDraw", 3),
           value("dealt", "/cardsToDrawNext", 3)}},
+        {"rate_from_win", "--debug-deal autocomplete",
+         {value("stars", "/currentPopup", "rate"), value("stars", "/services/ratePanels/stars", true),
+          value("stars", "/services/ratePanels/done", false), value("stars", "/grayBackground/alpha", 0.44f),
+          value("thanks", "/services/ratePanels/stars", false), value("thanks", "/services/ratePanels/done", true),
+          value("thanks", "/currentPopup", "rate"), value("back", "/currentPopup", "win"),
+          value("back", "/grayBackground/alpha", 0.0f), element("back", "winPopup", "shown", true),
+          element("back", "ratePopup", "shown", false)}},
     };
     for (const Flow& flow : cases) {
         SCOPED_TRACE(flow.script);

@@ -15,8 +15,13 @@
 #include "app/InterfaceAutomation.h"
 #include "engine/Engine.h"
 #include "engine/ui/UiRoot.h"
+#include "engine/Log.h"
 #include "persistence/PreferenceKeys.h"
+#include "platform/ClipboardShareSheet.h"
+#include "platform/CurlWebClient.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/SdlBackend.h"
+#include "platform/SdlUrlOpener.h"
 
 namespace app {
 
@@ -32,6 +37,22 @@ constexpr double longestSleep = 1.0;
 int report(const std::string& message, int status) {
     std::cerr << "solitaire: " << message << "\n";
     return status;
+}
+
+// A window hands addresses and shares to the desktop; a headless run records them for its dump.
+engine::SystemServices makeSystemServices(const CommandLine& options, const std::string& dataDir) {
+    engine::SystemServices services;
+    try {
+        services.web = std::make_unique<platform::CurlWebClient>();
+    } catch (const std::runtime_error& e) {
+        engine::log::warning(std::string(e.what()) + "; the game runs offline");
+    }
+    if (!options.headless) {
+        services.urls = std::make_unique<platform::SdlUrlOpener>();
+        services.share = std::make_unique<platform::ClipboardShareSheet>();
+    }
+    services.notifications = std::make_unique<platform::DesktopNotifications>(dataDir + "/reminders.json");
+    return services;
 }
 
 }  // namespace
@@ -129,6 +150,7 @@ void Application::makeEngine(const CommandLine& options) {
     engineOptions.dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
     engine_ = std::make_unique<engine::Engine>(std::move(backend), engineOptions);
     engine_->setTargetFrameRate(60);
+    engine_->setSystemServices(makeSystemServices(options, engineOptions.dataDir));
     interface_ = std::make_unique<engine::ui::UiRoot>(*engine_);
     if (!options.headless)
         if (auto placement = persistence::preferences::windowPlacement.read(engine_->preferences()))

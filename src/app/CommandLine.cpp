@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/WebClient.h"
+
 namespace app {
 
 namespace {
@@ -63,6 +65,12 @@ void parseDpi(CommandLine& c, const std::string& value) {
     c.dpi = static_cast<float>(dpi);
 }
 
+void parseGameDataUrl(CommandLine& c, const std::string& value) {
+    if (!engine::isWebAddress(value))
+        throw UsageError("--game-data-url needs an http or https address (got \"" + value + "\")");
+    c.game.gameDataUrl = value;
+}
+
 // An option whose value is kept as given, e.g. a folder or a file.
 template <class Field>
 Option text(const char* name, Field field) {
@@ -87,6 +95,7 @@ const std::map<std::string, Option>& options() {
         {"--draw", {true, parseDraw}},
         {"--scoring", {true, parseScoring}},
         {"--debug-deal", text("--debug-deal", [](CommandLine& c) -> std::string& { return c.game.debugDeal; })},
+        {"--game-data-url", {true, parseGameDataUrl}},
     };
     return table;
 }
@@ -138,6 +147,7 @@ std::string usage() {
            "  --draw 1|3            cards per draw\n"
            "  --scoring standard|vegas|cumulative\n"
            "  --debug-deal NAME     a developer deal: autocomplete, pileplacement, normalheight, maxheight\n"
+           "  --game-data-url URL   the game-data server of the online check (http or https)\n"
            "  --headless            no window; needs --script or --screenshot\n"
            "  --script FILE         runs an automation script headless (one command per line)\n"
            "  --screenshot FILE     writes one frame of the start screen as PNG and exits\n"

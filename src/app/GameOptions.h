@@ -18,6 +18,8 @@ struct GameOptions {
     std::string scoring;
     // A developer deal by name; empty when not given.
     std::string debugDeal;
+    // The game-data server's base address for the online check; empty: the stored setting, if any.
+    std::string gameDataUrl;
 };
 
 }  // namespace app

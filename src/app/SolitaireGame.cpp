@@ -1,13 +1,18 @@
 #include "app/SolitaireGame.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "app/AutomationCommands.h"
+#include "app/AutomationContext.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "app/TouchCommands.h"
+#include "outbound/OutboundSettings.h"
+#include "persistence/PreferenceKeys.h"
 
 namespace {
 
@@ -46,8 +51,10 @@ void SolitaireGame::start(engine::Engine& engine) {
     // The choices are the first deal's; a resumed game keeps its own and they apply from the next deal.
     applyNextGameChoices();
     if (!options_.deal.empty()) game_->dealGameCode(options_.deal);
+    outbound::applyOutboundSettings(*game_, engine.preferences(), engine.options().assetDir);
     game_->start();
     applyNextGameChoices();
+    startServices(engine);
     if (!options_.debugDeal.empty()) game_->playDebugDeal(options_.debugDeal);
     const auto leaving = [this] {
         if (game_) game_->saveOnLeaving();
@@ -57,6 +64,27 @@ void SolitaireGame::start(engine::Engine& engine) {
     engine.onResume([this] {
         if (game_) game_->onApplicationResume();
     });
+}
+
+void SolitaireGame::startServices(engine::Engine& engine) {
+    engine_ = &engine;
+    alarm_ = std::make_unique<notifications::Alarm>(engine.preferences(), engine.notifications(),
+                                                    [] { return engine::WallClock::now(); });
+    reminders_ = std::make_unique<notifications::VelmoraAlarm>(*alarm_);
+    engine.addFrameCallback([this, &engine] { showDueReminders(engine); });
+    std::string server = options_.gameDataUrl;
+    if (server.empty()) server = persistence::preferences::gameDataUrl.read(engine.preferences()).value_or("");
+    if (server.empty()) return;
+    online_ = std::make_unique<online::OnlineGameData>(*game_, engine, server);
+    online_->loadOnlineGameData();
+}
+
+void SolitaireGame::showDueReminders(engine::Engine& engine) {
+    // Once a second of real time is often enough for a reminder.
+    if (engine.clock().realTime() < nextReminderCheck_) return;
+    nextReminderCheck_ = engine.clock().realTime() + 1.0;
+    for (const engine::Notification& due : engine.notifications().takeDue(engine::WallClock::now()))
+        game_->showToast(due.title.empty() ? due.text : due.title + ": " + due.text, 4);
 }
 
 void SolitaireGame::applyNextGameChoices() {
@@ -70,6 +98,30 @@ void SolitaireGame::applyNextGameChoices() {
 void SolitaireGame::dump(nlohmann::json& out) const {
     if (!game_) return;
     out.update(game_->dumpState());
+    if (engine_) out["services"] = servicesState(*engine_);
+}
+
+void SolitaireGame::waitForOnlineCheck(app::AutomationContext& context, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (online_ && online_->running() && std::chrono::steady_clock::now() < end) {
+        context.engine().web().poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+nlohmann::json SolitaireGame::servicesState(engine::Engine& engine) const {
+    nlohmann::json state;
+    state["online"] = {{"running", online_ && online_->running()}, {"onlineGameDataDone", game_->onlineGameDataDone},
+                       {"hasInternet", game_->hasInternet}, {"updateLink", game_->updateLink}};
+    if (const auto* urls = dynamic_cast<const engine::RecordingUrlOpener*>(&engine.urls()))
+        state["openedUrls"] = urls->opened();
+    if (const auto* sheet = dynamic_cast<const engine::RecordingShareSheet*>(&engine.shareSheet()); sheet && sheet->last())
+        state["lastShare"] = {{"title", sheet->last()->title}, {"text", sheet->last()->text},
+                              {"address", sheet->last()->address}};
+    state["ratePanels"] = {{"stars", game_->ratePopupStars && game_->ratePopupStars->activeSelf()},
+                           {"done", game_->ratePopupDone && game_->ratePopupDone->activeSelf()}};
+    state["alarmCount"] = alarm_ ? alarm_->AlarmCount() : 0;
+    return state;
 }
 
 void SolitaireGame::addCommands(app::AutomationCommands& commands) {
@@ -84,6 +136,11 @@ void SolitaireGame::addCommands(app::AutomationCommands& commands) {
     });
     commands.add("replay", "replay", [this](app::ScriptArguments&) -> app::AutomationStep {
         return [this](app::AutomationContext&) { game_->resetGame(false); };
+    });
+    commands.add("waitonline", "waitonline SECONDS", [this](app::ScriptArguments& a) -> app::AutomationStep {
+        const double seconds = a.number("SECONDS");
+        if (seconds < 0.0 || seconds > 600.0) throw app::ScriptError("SECONDS must lie between 0 and 600");
+        return [this, seconds](app::AutomationContext& c) { waitForOnlineCheck(c, seconds); };
     });
     commands.add("debugdeal", "debugdeal autocomplete|pileplacement|normalheight|maxheight",
                  [this](app::ScriptArguments& a) -> app::AutomationStep {

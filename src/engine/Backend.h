@@ -51,6 +51,16 @@ public:
 
     // Null when the file is missing or unreadable.
     virtual std::unique_ptr<Texture> loadTexture(const std::string& file) = 0;
+    // A picture from bytes that came from outside (a download). Null, with the reason in `error`, for bytes that
+    // are not a PNG or JPEG picture of at most maxPictureSide pixels a side, or that do not decode.
+    virtual std::unique_ptr<Texture> decodePicture(const std::string& bytes, const std::string& name,
+                                                   std::string& error) {
+        (void)bytes;
+        (void)name;
+        error = "this platform shows no downloaded pictures";
+        return nullptr;
+    }
+    static constexpr int maxPictureSide = 4096;
     // White text on transparent, to be tinted when drawn; null for empty text or a missing font.
     virtual std::unique_ptr<Texture> renderText(const TextRequest& request) = 0;
 

@@ -14,6 +14,10 @@ struct DeviceInfo {
     std::string operatingSystem;
     // Most preferred first, as the system gives them (e.g. "fr_CA.UTF-8").
     std::vector<std::string> languages;
+    // The advertising identifiers the device offers: the system's secure setting and the advertising service's.
+    // Empty where there is none, as on a desktop.
+    std::string advertisingIdSetting;
+    std::string advertisingIdService;
     // True on a development machine rather than a phone or tablet.
     bool desktop = true;
 };

@@ -25,6 +25,15 @@ Engine::Engine(std::unique_ptr<Backend> backend, EngineOptions options)
     tweens_.watch(*persistent_);
     persistentListener_ = persistent_->addDestroyListener([this](SceneObject& o) { input_.forget(o); });
     setScene(std::make_unique<Scene>("Empty"));
+    setSystemServices({});
+}
+
+void Engine::setSystemServices(SystemServices services) {
+    if (!services.web) services.web = std::make_unique<OfflineWebClient>();
+    if (!services.urls) services.urls = std::make_unique<RecordingUrlOpener>();
+    if (!services.share) services.share = std::make_unique<RecordingShareSheet>();
+    if (!services.notifications) services.notifications = std::make_unique<RecordingNotifications>();
+    system_ = std::move(services);
 }
 
 Engine::~Engine() {
@@ -148,6 +157,7 @@ void Engine::step(double realStep, bool poll) {
     clock_.advance(realStep);
     resizedThisFrame_ = false;
     processEvents(poll);
+    system_.web->poll();
     // A new screen size changes what a finger position means on the table until the game has laid it out
     // again; a held card keeps its place for this frame.
     if (!resizedThisFrame_) input_.deliverMoved();

@@ -20,6 +20,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
+#include "engine/SystemServices.h"
 #include "engine/Timers.h"
 #include "engine/Tweens.h"
 
@@ -52,7 +53,16 @@ public:
     ConfirmationDialog& confirmation() { return *confirmation_; }
     Backend* backend() { return backend_.get(); }
     const DeviceInfo& device() const { return device_; }
+    // Stands in for the device the backend reported (tests of another model or language).
+    void setDevice(const DeviceInfo& device) { device_ = device; }
     const EngineOptions& options() const { return options_; }
+
+    // The world outside: downloads (moved on at the start of every frame), addresses, sharing, notifications.
+    void setSystemServices(SystemServices services);
+    WebClient& web() { return *system_.web; }
+    UrlOpener& urls() { return *system_.urls; }
+    ShareSheet& shareSheet() { return *system_.share; }
+    NotificationService& notifications() { return *system_.notifications; }
 
     // Scenes. Objects moved under persistentRoot() survive scene changes.
     Scene& scene() { return *scene_; }
@@ -121,6 +131,7 @@ private:
     std::unique_ptr<AudioSource> audio_;
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<SceneLoader> loader_;
+    SystemServices system_;
     std::unique_ptr<ConfirmationDialog> confirmation_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> scene_;

@@ -26,4 +26,11 @@ const Texture& Resources::texture(const std::string& resourcePath) {
     return *cache_.emplace(resourcePath, std::move(loaded)).first->second;
 }
 
+const Texture& Resources::adopt(std::unique_ptr<Texture> texture) {
+    std::unique_ptr<Texture>& slot = cache_[texture->path()];
+    // A path already held keeps its picture, so no element is left pointing at a freed one.
+    if (!slot) slot = std::move(texture);
+    return *slot;
+}
+
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
     // A missing picture yields an empty texture, quietly.
     const Texture& texture(const std::string& resourcePath);
     bool exists(const std::string& resourcePath) const;
+    // Keeps a picture made at run time (e.g. downloaded) for as long as the resources live, under its path.
+    const Texture& adopt(std::unique_ptr<Texture> texture);
     // The file of a resource path with the given extension.
     std::string file(const std::string& resourcePath, const std::string& extension) const;
     const std::string& assetDir() const { return assetDir_; }

@@ -309,6 +309,35 @@ public:
     // Which dialogs are on screen, the hint state and the hint copies in flight, for the state dump.
     void addDialogState(nlohmann::json& state) const;
 
+    // ---- The update dialog of the online check, and the advertising hooks the check calls (online/UpdatePopup.cpp;
+    //      the check itself is online/OnlineGameData) ----
+    enum class BannerSource { amazon, mopub, admob, heyzap, none };
+    enum class InterstitialSource { amazon, mopub, admob, heyzap, chartboost, adcolony, none };
+    // Opens only over the bare table with hint mode off; the texts stay filled either way.
+    void showUpdatePopup();
+    void hideUpdatePopup();
+    // Opens updateLink (http and https only) with the system's handler, then closes the dialog.
+    void goToLinkAndhideUpdatePopup();
+    void switchBannerToTheFirstOne();
+    void loadInterstitials();
+
+    // ---- Rating, sharing, contact and links (outbound/RatePopup.cpp, outbound/OutboundActions.cpp) ----
+    void showRatePopup();
+    void hideRatePopup();
+    void showRatePopupFromSettings();
+    void hideRatePopupFromSettings();
+    void ShowRatePage();
+    void RatedWithLittleStars();
+    // The winning score or an invitation, with SHARE_LINK, through the system's share sheet.
+    void ShareIt();
+    void ContactUs();
+    void Rules();
+    void goToPrivacyPolicy();
+    void goToAbout();
+    // The advertising identifier, or "-1" (after logging why) when the device gives none.
+    std::string getGAID() const;
+    // The text of the contact mail's subject.
+    std::string contactSubject() const;
     // ---- Settings and statistics (ui/SettingsPopup.cpp, ui/StatsPopup.cpp) ----
     // The next game's draw mode, 1 or 3; the toast tells of a change made in the open settings dialog.
     void SetDrawCard(int nbCards);
@@ -325,14 +354,6 @@ public:
     // Every control of both settings variants from the choices in force.
     void UpdateSettingsPopup();
     void UpdateStatsDisplay();
-
-    // ---- Outbound actions of the settings rows (outbound/OutboundActions.cpp) ----
-    void Rules();
-    void ContactUs();
-    void goToPrivacyPolicy();
-    void goToAbout();
-    void ShareIt();
-    void showRatePopupFromSettings();
 
     // ---- Appearance sets (presentation/AppearanceSets.cpp, ui/CustomizationLayout.cpp) ----
     // Each applies a new number at once and moves the dialog's marker; the number in use changes nothing.
@@ -452,6 +473,32 @@ public:
     std::vector<std::unique_ptr<Card>> hintCardList;
     bool autoCompleteButtonWasAnimated = false;
 
+    // ---- Online game data: what the version check found, kept for the run ----
+    engine::SceneObject* updatePopup = nullptr;
+    std::string updateLink;
+    bool hasInternet = true;
+    bool admobEnabled = true;
+    bool mopubSwitchEnabled = false;
+    bool OSVersionOKForMopub = true;
+    int interLoadingIndex = 0;
+    bool onlineGameDataDone = false;
+
+    // ---- Rating, sharing, contact and links ----
+    engine::SceneObject* ratePopup = nullptr;
+    engine::SceneObject* ratePopupStars = nullptr;
+    engine::SceneObject* ratePopupDone = nullptr;
+    // The game's store page, put into every share.
+    std::string SHARE_LINK;
+    // Where the other ways out lead: settings of the build with defaults (outbound/OutboundSettings).
+    struct OutboundLinks {
+        // Opened by the store star of the rate dialog.
+        std::string storePage;
+        std::string supportAddress;
+        // The folder or site holding "rules.html", "privacy_policy.html" and "about.html", ending in "/".
+        std::string pagesAddress;
+    };
+    OutboundLinks outboundLinks;
+
     // ---- Scene objects (found by name; the world ones are created when the scene lacks them) ----
     engine::SceneObject* backgroundTable = nullptr;
     engine::SceneObject* grayBackgroundForHint = nullptr;
@@ -515,6 +562,11 @@ private:
     void showText(engine::SceneObject* display, const std::string& value);
     void pulseAutoCompleteButton();
     void swapSettingsPopup(engine::SceneObject* next);
+    // Calls `action` when the button at `path` below `parent` is clicked; nothing when either is missing.
+    void connectButton(engine::SceneObject* parent, const char* path, std::function<void()> action);
+    void setUpRatePopup();
+    void setUpUpdatePopup();
+    void openPage(const char* name);
     void showDrawChoice(int draw);
     void showScoringChoice(bool vegas, bool cumulative);
     void showHandChoice();

@@ -71,6 +71,15 @@ inline constexpr IntPreference isShowAppOpen{"is_show_app_open", 0};
 // The desktop window's place, size and full-screen state, "x y width height 0|1" (the platform reads it).
 inline constexpr TextPreference windowPlacement{"window_placement"};
 
+// Where the game reaches out, settings of the build; each falls back to the game's own default while absent.
+// The game-data server's base address: without one the online check does not run.
+inline constexpr TextPreference gameDataUrl{"game_data_url"};
+inline constexpr TextPreference shareLink{"share_link"};
+inline constexpr TextPreference storePage{"store_page"};
+inline constexpr TextPreference supportAddress{"support_address"};
+// The folder or site of the rules, privacy-policy and about pages.
+inline constexpr TextPreference pagesAddress{"pages_address"};
+
 }  // namespace preferences
 
 }  // namespace persistence

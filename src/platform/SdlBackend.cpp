@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/Log.h"
 #include "platform/HostInfo.h"
+#include "platform/PictureSize.h"
 #include "platform/SdlConfirmation.h"
 #include "platform/SdlTexture.h"
 
@@ -204,6 +206,29 @@ std::unique_ptr<engine::Texture> SdlBackend::loadTexture(const std::string& file
     SDL_Texture* texture = IMG_LoadTexture(renderer_.get(), file.c_str());
     if (!texture) engine::log::warning("Picture " + file + " not loaded: " + IMG_GetError());
     return wrap(texture, file);
+}
+
+std::unique_ptr<engine::Texture> SdlBackend::decodePicture(const std::string& bytes, const std::string& name,
+                                                           std::string& error) {
+    // The size is read from the header first, so a small file cannot unpack into a huge picture.
+    const std::optional<PictureSize> size = readPictureSize(bytes);
+    if (!size) {
+        error = "not a PNG or JPEG picture";
+        return nullptr;
+    }
+    if (size->width <= 0 || size->height <= 0 || size->width > maxPictureSide || size->height > maxPictureSide) {
+        error = "a picture of " + std::to_string(size->width) + "x" + std::to_string(size->height) + " pixels";
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfacePtr surface{source ? IMG_Load_RW(source, 1) : nullptr};
+    if (!surface || surface->w != size->width || surface->h != size->height) {
+        error = std::string("the picture does not decode: ") + (surface ? "its size changed" : IMG_GetError());
+        return nullptr;
+    }
+    auto texture = textureFromSurface(*surface, name);
+    if (!texture) error = std::string("the renderer refused the picture: ") + SDL_GetError();
+    return texture;
 }
 
 std::unique_ptr<engine::Texture> SdlBackend::textureFromSurface(SDL_Surface& surface, const std::string& name) {

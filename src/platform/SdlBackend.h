@@ -44,6 +44,8 @@ public:
     void restoreWindowPlacement(const std::string& placement) override;
 
     std::unique_ptr<engine::Texture> loadTexture(const std::string& file) override;
+    std::unique_ptr<engine::Texture> decodePicture(const std::string& bytes, const std::string& name,
+                                                   std::string& error) override;
     std::unique_ptr<engine::Texture> renderText(const engine::TextRequest& request) override;
     // A texture of a picture in memory; null (with a logged reason) when the renderer refuses it.
     std::unique_ptr<engine::Texture> textureFromSurface(SDL_Surface& surface, const std::string& name);

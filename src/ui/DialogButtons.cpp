@@ -100,4 +100,12 @@ void GameScript::setUpDialogs() {
     applySelectionsToCards();
     UpdateSelectionsInCustomizationPopup();
     UpdateCustomizationPopup();
+    setUpRatePopup();
+    setUpUpdatePopup();
+}
+
+void GameScript::connectButton(engine::SceneObject* parent, const char* path, std::function<void()> action) {
+    engine::SceneObject* object = parent ? parent->find(path) : nullptr;
+    auto* button = object ? object->getComponent<engine::ui::Button>() : nullptr;
+    if (button) buttonLinks_.emplace_back(button, button->onClick.connect(std::move(action)));
 }

@@ -29,7 +29,8 @@ void GameScript::addDialogState(nlohmann::json& state) const {
     nlohmann::json shown = nlohmann::json::array();
     for (const engine::SceneObject* dialog :
          {newGamePopup, autoCompletePopup, settingsPopupLandscape, settingsPopupPortrait, undoPopup, statsPopup,
-          scoringPopup, winPopup, informationPopup, noMoreMovePopup, customizationPopup, quitPopup})
+          scoringPopup, winPopup, informationPopup, noMoreMovePopup, customizationPopup, quitPopup, ratePopup,
+          updatePopup})
         if (dialog && dialog->activeSelf()) shown.push_back(dialog->name());
     state["dialogsShown"] = std::move(shown);
     const auto* backdrop = grayBackground ? grayBackground->getComponent<engine::ui::Graphic>() : nullptr;

@@ -56,10 +56,9 @@ void GameScript::hideCurrentPopup() {
         case Popup::nomoremove: hideNoMoreMovePopup(); break;
         case Popup::customization: hideCustomizationPopup(); break;
         case Popup::quit: hideQuitPopup(); break;
-        // The rate and update dialogs add their closing actions with their own code.
-        case Popup::rate:
-        case Popup::rateFromSettings:
-        case Popup::update:
+        case Popup::rate: hideRatePopup(); break;
+        case Popup::rateFromSettings: hideRatePopupFromSettings(); break;
+        case Popup::update: hideUpdatePopup(); break;
         case Popup::none: break;
     }
 }
