@@ -139,7 +139,7 @@ void GameScript::resetGame(bool newGame) {
     moveList.clear();
     closeDialogsForNewDeal();
     gameDataLoaded = false;
-    MaxMediationController::Instance().ShowInterstitial();
+    if (auto* ads = MaxMediationController::instance()) ads->ShowInterstitial();
 }
 
 void GameScript::stopCardsITweens() {
