@@ -141,18 +141,25 @@ float TestAdView::pixelsPerUnit() const {
 
 void TestAdView::setArtwork(engine::SceneObject& ad, const TestAdArtwork& art) {
     auto& resources = engine_.resources();
-    if (auto* picture = ad.find("Picture"))
+    engine::SceneObject* picture = ad.find("Picture");
+    if (!picture) picture = ad.find("Content/Picture");
+    if (picture)
         picture->getComponent<engine::ui::Image>()->setTexture(
             &resources.texture("Textures/Backgrounds/background" + std::to_string(art.background)));
     if (auto* image = ad.getComponent<engine::ui::Image>(); image && &ad == fullScreen_)
         image->setTexture(&resources.texture("Textures/Backgrounds/background" + std::to_string(art.background)));
     engine::SceneObject* cards = ad.find("Showcase");
-    if (!cards) cards = ad.find("Cards/Showcase");
-    for (int i = 0; cards && i < showcaseCards; ++i)
+    if (!cards) cards = ad.find("Content/Cards/Showcase");
+    for (int i = 0; cards && i < showcaseCards; ++i) {
+        // Sets 3 and 6 draw every card; the others share their ace to ten.
+        const int rank = showcaseRanks[i];
+        const bool ownFace = art.cardSet == 3 || art.cardSet == 6 || rank > 10;
+        const std::string set = std::to_string(ownFace ? art.cardSet : 0);
         cards->find("Card" + std::to_string(i))
             ->getComponent<engine::ui::Image>()
-            ->setTexture(&resources.texture("Textures/Cards/HD/Set" + std::to_string(art.cardSet) + "/" +
-                                            std::to_string(art.suit) + "_" + std::to_string(showcaseRanks[i])));
+            ->setTexture(&resources.texture("Textures/Cards/HD/Set" + set + "/" + std::to_string(art.suit) + "_" +
+                                            std::to_string(rank)));
+    }
 }
 
 void TestAdView::setBanner(bool shown, engine::Color background, int heightPixels, bool tablet,
