@@ -336,7 +336,7 @@ private:
             if (Card* top = pile->lastCard()) cards.push_back(top);
         if (cards.empty()) return;
         Card& c = *cards[rng_() % cards.size()];
-        pileDrag& drag = *c.dragHandler()->dragPile;
+        pileDrag& drag = *static_cast<DragCard*>(c.dragHandler())->dragPile;
         Pile* source = c.getPile();
         drag.setSourcePile(source);
         if (source == game_->wastePile || dynamic_cast<pileSuit*>(source)) drag.addCard(source->getCard());

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <vector>
 
-#include "persistence/AtomicFile.h"
+#include "engine/AtomicFile.h"
 #include "persistence/GameDataFormat.h"
 
 using namespace persistence;
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     std::vector<std::uint8_t> theirs{std::istreambuf_iterator<char>(in), {}};
     GameData game = longHistory();
     if (!theirs.empty()) {
-        Outcome<GameData> decoded = decodeGameData(theirs);
+        engine::Outcome<GameData> decoded = decodeGameData(theirs);
         if (!decoded) {
             std::fprintf(stderr, "cannot read %s: %s\n", standard.c_str(), decoded.error().c_str());
             return 1;
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     double save = medianMicroseconds(runs, [&] { ours = encodeGameData(game).value(); });
     double load = medianMicroseconds(runs, [&] { (void)decodeGameData(ours).value(); });
     std::filesystem::path file = std::filesystem::temp_directory_path() / "nrbf_bench_gameData.dat";
-    double write = medianMicroseconds(21, [&] { (void)writeFileAtomically(file.string(), ours); });
+    double write = medianMicroseconds(21, [&] { (void)engine::writeFileAtomically(file.string(), ours); });
     std::filesystem::remove(file);
 
     std::printf("game: %zu undo records, %zu cards\n", game.moveList.items.size(), cardCount(game));

@@ -19,19 +19,19 @@ namespace {
 
 void checkStreamRoundTrip(std::span<const std::uint8_t> input) {
     using namespace persistence::nrbf;
-    persistence::Outcome<Graph> graph = readNrbf(input);
+    engine::Outcome<Graph> graph = readNrbf(input);
     if (!graph) {
         return;
     }
-    persistence::Outcome<std::vector<std::uint8_t>> first = writeNrbf(graph.value());
+    engine::Outcome<std::vector<std::uint8_t>> first = writeNrbf(graph.value());
     if (!first) {
         broken("an accepted graph is written", first.error());
     }
-    persistence::Outcome<Graph> again = readNrbf(first.value());
+    engine::Outcome<Graph> again = readNrbf(first.value());
     if (!again) {
         broken("written bytes read again", again.error());
     }
-    persistence::Outcome<std::vector<std::uint8_t>> second = writeNrbf(again.value());
+    engine::Outcome<std::vector<std::uint8_t>> second = writeNrbf(again.value());
     if (!second || second.value() != first.value()) {
         broken("writing is stable", "second write differs");
     }
@@ -39,19 +39,19 @@ void checkStreamRoundTrip(std::span<const std::uint8_t> input) {
 
 // Compared as bytes, so that a NaN read from the file still equals itself.
 void checkGameRoundTrip(std::span<const std::uint8_t> input) {
-    persistence::Outcome<persistence::GameData> data = persistence::decodeGameData(input);
+    engine::Outcome<persistence::GameData> data = persistence::decodeGameData(input);
     if (!data) {
         return;
     }
-    persistence::Outcome<std::vector<std::uint8_t>> bytes = persistence::encodeGameData(data.value());
+    engine::Outcome<std::vector<std::uint8_t>> bytes = persistence::encodeGameData(data.value());
     if (!bytes) {
         broken("a decoded game is encoded", bytes.error());
     }
-    persistence::Outcome<persistence::GameData> back = persistence::decodeGameData(bytes.value());
+    engine::Outcome<persistence::GameData> back = persistence::decodeGameData(bytes.value());
     if (!back) {
         broken("an encoded game decodes", back.error());
     }
-    persistence::Outcome<std::vector<std::uint8_t>> again = persistence::encodeGameData(back.value());
+    engine::Outcome<std::vector<std::uint8_t>> again = persistence::encodeGameData(back.value());
     if (!again || again.value() != bytes.value()) {
         broken("a game survives encoding", "second encoding differs");
     }

@@ -11,10 +11,11 @@ PLAY_PACKAGES=(
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
 )
-# Testing adds GoogleTest, Mono (the saved-game interop tests) and clang with its fuzzing runtime.
+# Testing adds GoogleTest, Mono (the saved-game interop tests), clang with its fuzzing runtime, Python (the
+# scene generator) and clang-format.
 TEST_PACKAGES=(
   "${PLAY_PACKAGES[@]}"
-  libgtest-dev mono-devel clang libclang-rt-14-dev
+  libgtest-dev mono-devel clang libclang-rt-14-dev python3 clang-format
 )
 
 # Installs the packages dpkg does not list as installed. Without root it prints the command and fails.

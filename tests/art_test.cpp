@@ -170,7 +170,7 @@ TEST(ArtTree, TablePilesPreviewsAndBackgroundsExistAtTheirSizes) {
 TEST(ArtTree, InterfacePicturesExistUnderTheirNames) {
     const std::set<std::string> expected = {
         "panel", "button", "buttonPressed", "buttonSecondary", "iconHint", "iconUndo", "iconSettings",
-        "iconScores", "iconNewGame", "iconAutoComplete", "iconClose", "iconShare", "iconInfo",
+        "iconScores", "iconNewGame", "iconAutoComplete", "iconClose", "iconShare", "iconInfo", "iconRate",
         "toggleBackground", "toggleCheckmark", "radioBackground", "radioCheckmark", "switchTrackOn",
         "switchTrackOff", "switchKnob", "scrollbarTrack", "scrollbarHandle", "progressBarBack",
         "progressBarFill", "starEmpty", "starFull", "backdrop", "toast", "selectionMarker", "hintGlow"};
@@ -240,7 +240,7 @@ TEST(ArtPixels, DefaultBackgroundIsGreenFelt) {
 
 TEST(ArtPixels, IconsAreWhiteOnTransparentSoTheyCanBeTinted) {
     for (const char* icon : {"iconHint", "iconUndo", "iconSettings", "iconScores", "iconNewGame",
-                             "iconAutoComplete", "iconClose", "iconShare", "iconInfo"}) {
+                             "iconAutoComplete", "iconClose", "iconShare", "iconInfo", "iconRate"}) {
         const Rgba img = decode(kAssets / "Textures/UI" / (std::string(icon) + ".png"));
         ASSERT_GT(img.w, 0) << icon;
         int drawn = 0, coloured = 0;

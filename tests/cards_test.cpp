@@ -118,8 +118,8 @@ TEST_F(CardsTest, CardObjectHasTheBackFirstAndTheFrontTurnedAway) {
     EXPECT_FLOAT_EQ(c.gameobject->child(1)->localEulerAngles().y, 180.0f);
     EXPECT_NE(c.dragHandler(), nullptr);
     EXPECT_EQ(c.dragHandler()->getCard(), &c);
-    EXPECT_TRUE(c.dragHandler()->initialized);
-    EXPECT_EQ(c.dragHandler()->dragPile->getPileName(), "PileDrag");
+    EXPECT_TRUE(dragOf(c).initialized);
+    EXPECT_EQ(dragOf(c).dragPile->getPileName(), "PileDrag");
 }
 
 TEST_F(CardsTest, NewBackShowsOnEveryCard) {
@@ -205,7 +205,7 @@ TEST_F(CardsTest, ShakeIsSkippedForASlidingTableauCardButNotForAWasteCard) {
     const Case cases[] = {{game.tablePile[0], false}, {game.suitPile[0], false}, {game.wastePile, true}};
     for (const auto& c : cases) {
         Card& moving = card(Suit::Heart, Rang::Four);
-        pileDrag& drag = *moving.dragHandler()->dragPile;
+        pileDrag& drag = *dragOf(moving).dragPile;
         drag.setSourcePile(c.source);
         moving.moveToPile(*game.tablePile[0]);
         drag.addCard(&moving);
@@ -246,7 +246,7 @@ TEST_F(CardsTest, HintCopyFloatsInFrontAndTakesNoTouches) {
     EXPECT_NEAR(copy.gameobject->position().z, source.gameobject->position().z - 2.5f, 1e-5f);
     EXPECT_EQ(copy.gameobject->localEulerAngles(), source.gameobject->localEulerAngles());
     EXPECT_EQ(copy.dragHandler()->getCard(), nullptr);
-    EXPECT_FALSE(copy.dragHandler()->initialized);
+    EXPECT_FALSE(dragOf(copy).initialized);
     copy.destroyObject();
 }
 
@@ -318,7 +318,7 @@ TEST_F(CardsTest, TableauStacksWithTheStepOfEachCard) {
 TEST_F(CardsTest, RunReturnsBelowAFaceDownTopCardAndFansOut) {
     pileTable& table = *game.tablePile[0];
     Card& hidden = laid(table, Suit::Club, Rang::Nine, false);
-    pileDrag& drag = *hidden.dragHandler()->dragPile;
+    pileDrag& drag = *dragOf(hidden).dragPile;
     std::vector<Card*> run3{&card(Suit::Heart, Rang::Eight), &card(Suit::Spade, Rang::Seven),
                             &card(Suit::Heart, Rang::Six)};
     for (Card* c : run3) c->flipWithoutAnimation();
@@ -336,7 +336,7 @@ TEST_F(CardsTest, OneCardOntoAFoundationLiesSquarelyInFront) {
     pileSuit& foundation = *game.suitPile[0];
     Card& ace = laid(foundation, Suit::Diamond, Rang::As, true);
     Card& two = card(Suit::Diamond, Rang::Two);
-    pileDrag& drag = *two.dragHandler()->dragPile;
+    pileDrag& drag = *dragOf(two).dragPile;
     drag.addCard(&two);
     drag.moveToPile(foundation);
     expectNear(two.destinationPosition, {foundation.position().x, foundation.position().y,
@@ -349,7 +349,7 @@ TEST_F(CardsTest, DragPileLaysCardsOutWithoutTouchingTheirDestinations) {
     Card& b = laid(table, Suit::Heart, Rang::Eight, true);
     const engine::Vec3 slotA = a.destinationPosition;
     const engine::Vec3 slotB = b.destinationPosition;
-    pileDrag& drag = *a.dragHandler()->dragPile;
+    pileDrag& drag = *dragOf(a).dragPile;
     drag.addCards(table.removeToEnd(&a));
     drag.gameobject->setPosition({1.0f, 1.0f, -0.6f});
     drag.drawDeck();

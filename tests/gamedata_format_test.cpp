@@ -10,7 +10,8 @@
 #include <random>
 #include <sstream>
 
-#include "persistence/AtomicFile.h"
+#include "engine/AtomicFile.h"
+#include "engine/FileRead.h"
 #include "persistence/GameDataFile.h"
 #include "persistence/GameDataFormat.h"
 #include "persistence/NrbfReader.h"
@@ -37,7 +38,7 @@ std::string readText(const std::string& path) {
 }
 
 GameData decodeFixture(const std::string& name) {
-    Outcome<GameData> data = decodeGameData(readBytes(kFixtures + name + ".dat"));
+    engine::Outcome<GameData> data = decodeGameData(readBytes(kFixtures + name + ".dat"));
     EXPECT_TRUE(data) << name << ": " << data.error();
     return data ? data.value() : GameData{};
 }
@@ -92,7 +93,7 @@ GameData freshDeal(int deckCards) {
 }
 
 std::vector<std::uint8_t> encoded(const GameData& data) {
-    Outcome<std::vector<std::uint8_t>> bytes = encodeGameData(data);
+    engine::Outcome<std::vector<std::uint8_t>> bytes = encodeGameData(data);
     EXPECT_TRUE(bytes) << bytes.error();
     return bytes ? bytes.value() : std::vector<std::uint8_t>{};
 }
@@ -258,11 +259,11 @@ std::vector<Damage> damages() {
     };
 }
 
-Outcome<GameData> decodeDamaged(const Damage& damage) {
-    Outcome<Graph> graph = nrbf::readNrbf(readBytes(kFixtures + "midgame.dat"));
+engine::Outcome<GameData> decodeDamaged(const Damage& damage) {
+    engine::Outcome<Graph> graph = nrbf::readNrbf(readBytes(kFixtures + "midgame.dat"));
     EXPECT_TRUE(graph) << graph.error();
     damage.apply(graph.value());
-    Outcome<std::vector<std::uint8_t>> bytes = nrbf::writeNrbf(graph.value());
+    engine::Outcome<std::vector<std::uint8_t>> bytes = nrbf::writeNrbf(graph.value());
     EXPECT_TRUE(bytes) << bytes.error();
     return decodeGameData(bytes.value());
 }
@@ -271,7 +272,7 @@ Outcome<GameData> decodeDamaged(const Damage& damage) {
 
 TEST(GameDataErrors, StructuralDamageIsRefusedWithTheReason) {
     for (const Damage& damage : damages()) {
-        Outcome<GameData> data = decodeDamaged(damage);
+        engine::Outcome<GameData> data = decodeDamaged(damage);
         if (std::string(damage.error).empty()) {
             EXPECT_TRUE(data) << damage.name << ": " << data.error();
         } else {
@@ -286,13 +287,13 @@ TEST(GameDataErrors, NullListsAndPositionsLeaveTheGameForTheControllerToRefuse) 
     auto find = [&all](const std::string& name) {
         return *std::find_if(all.begin(), all.end(), [&name](const Damage& d) { return d.name == name; });
     };
-    Outcome<GameData> noDeck = decodeDamaged(find("null list reads as empty"));
+    engine::Outcome<GameData> noDeck = decodeDamaged(find("null list reads as empty"));
     ASSERT_TRUE(noDeck);
     EXPECT_TRUE(noDeck->deckPile.items.empty());
     EXPECT_EQ(cardCount(noDeck.value()), 52u - decodeFixture("midgame").deckPile.items.size());
     EXPECT_EQ(noDeck->gamesPlayed1, 10);
 
-    Outcome<GameData> noPosition = decodeDamaged(find("null position"));
+    engine::Outcome<GameData> noPosition = decodeDamaged(find("null position"));
     ASSERT_TRUE(noPosition);
     EXPECT_EQ(unbuildableCard(noPosition.value()), "card 0 of deckPile has no position");
     GameData badSuit = decodeFixture("midgame");
@@ -304,7 +305,7 @@ TEST(GameDataErrors, NullListsAndPositionsLeaveTheGameForTheControllerToRefuse) 
 TEST(GameDataErrors, EveryTruncationFailsAndDamagedBytesNeverCrash) {
     std::vector<std::uint8_t> bytes = readBytes(kFixtures + "won.dat");
     for (std::size_t length = 0; length < bytes.size(); ++length) {
-        Outcome<GameData> data = decodeGameData(std::span<const std::uint8_t>(bytes.data(), length));
+        engine::Outcome<GameData> data = decodeGameData(std::span<const std::uint8_t>(bytes.data(), length));
         ASSERT_FALSE(data) << "cut to " << length;
     }
     std::mt19937 random(17064);
@@ -314,7 +315,7 @@ TEST(GameDataErrors, EveryTruncationFailsAndDamagedBytesNeverCrash) {
         for (int flips = 0; flips < 1 + round % 4; ++flips) {
             damaged[random() % damaged.size()] = static_cast<std::uint8_t>(random());
         }
-        Outcome<GameData> data = decodeGameData(damaged);
+        engine::Outcome<GameData> data = decodeGameData(damaged);
         refused += data ? 0 : 1;
         EXPECT_TRUE(data || !data.error().empty());
     }
@@ -342,47 +343,51 @@ private:
 TEST(GameDataFile, SavedGamesLoadBackAndReplaceTheOldFileWhole) {
     TempFolder folder;
     std::string path = folder.file("gameData.dat");
-    EXPECT_EQ(loadGameDataFile(path).status, LoadStatus::Missing);
+    engine::Outcome<std::optional<GameData>> missing = loadGameDataFile(path);
+    ASSERT_TRUE(missing) << missing.error();
+    EXPECT_FALSE(missing.value());
 
     GameData first = decodeFixture("midgame");
-    EXPECT_EQ(saveGameDataFile(path, first), "");
+    EXPECT_TRUE(saveGameDataFile(path, first));
     GameData second = decodeFixture("won");
-    EXPECT_EQ(saveGameDataFile(path, second), "");
+    EXPECT_TRUE(saveGameDataFile(path, second));
     EXPECT_EQ(folder.entries(), 1u) << "no temporary file is left behind";
 
-    LoadedGameData loaded = loadGameDataFile(path);
-    ASSERT_EQ(loaded.status, LoadStatus::Loaded) << loaded.error;
-    EXPECT_EQ(loaded.data, second);
+    engine::Outcome<std::optional<GameData>> loaded = loadGameDataFile(path);
+    ASSERT_TRUE(loaded && loaded.value()) << loaded.error();
+    EXPECT_EQ(*loaded.value(), second);
     EXPECT_EQ(readBytes(path), readBytes(kFixtures + "won.dat"));
 }
 
 TEST(GameDataFile, LoadingAppliesTheVersionFixups) {
     TempFolder folder;
     std::string path = folder.file("gameData.dat");
-    ASSERT_EQ(writeFileAtomically(path, readBytes(kFixtures + "v150.dat")), "");
-    LoadedGameData loaded = loadGameDataFile(path);
-    ASSERT_EQ(loaded.status, LoadStatus::Loaded) << loaded.error;
-    EXPECT_TRUE(loaded.data.isRightHand);
-    EXPECT_EQ(loaded.data.backgroundSet, 1);
+    ASSERT_TRUE(engine::writeFileAtomically(path, readBytes(kFixtures + "v150.dat")));
+    engine::Outcome<std::optional<GameData>> loaded = loadGameDataFile(path);
+    ASSERT_TRUE(loaded && loaded.value()) << loaded.error();
+    EXPECT_TRUE(loaded.value()->isRightHand);
+    EXPECT_EQ(loaded.value()->backgroundSet, 1);
 }
 
 TEST(GameDataFile, UnreadableFilesFailWithTheReason) {
     TempFolder folder;
     std::string garbage = folder.file("garbage.dat");
     std::vector<std::uint8_t> text{'h', 'e', 'l', 'l', 'o'};
-    ASSERT_EQ(writeFileAtomically(garbage, text), "");
-    LoadedGameData loaded = loadGameDataFile(garbage);
-    EXPECT_EQ(loaded.status, LoadStatus::Failed);
-    EXPECT_NE(loaded.error.find("no header record"), std::string::npos) << loaded.error;
+    ASSERT_TRUE(engine::writeFileAtomically(garbage, text));
+    engine::Outcome<std::optional<GameData>> loaded = loadGameDataFile(garbage);
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.error().find("no header record"), std::string::npos) << loaded.error();
 
-    Outcome<std::vector<std::uint8_t>> tooLarge = readFileLimited(garbage, 4);
+    engine::Outcome<std::vector<std::uint8_t>> tooLarge = engine::readRegularFile(garbage, 4);
     ASSERT_FALSE(tooLarge);
     EXPECT_NE(tooLarge.error().find("larger than 4 bytes"), std::string::npos) << tooLarge.error();
-    EXPECT_EQ(readFileLimited(garbage, 5)->size(), 5u);
+    EXPECT_EQ(engine::readRegularFile(garbage, 5)->size(), 5u);
 
-    EXPECT_EQ(loadGameDataFile(folder.file("missing-folder/x.dat")).status, LoadStatus::Missing);
-    std::string error = saveGameDataFile(folder.file("missing-folder/x.dat"), GameData{});
-    EXPECT_NE(error.find("cannot create a temporary file"), std::string::npos) << error;
+    engine::Outcome<std::optional<GameData>> missing = loadGameDataFile(folder.file("missing-folder/x.dat"));
+    EXPECT_TRUE(missing && !missing.value());
+    engine::Outcome<> saved = saveGameDataFile(folder.file("missing-folder/x.dat"), GameData{});
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.error().find("cannot create a temporary file"), std::string::npos) << saved.error();
 }
 
 namespace {
@@ -423,7 +428,7 @@ TEST(GameDataInterop, TheStandardFormatterAndThisCodeReadEachOthersFiles) {
     for (const auto& [build, name] : cases) {
         std::string theirs = folder.file(name + ".dat");
         ASSERT_EQ(mono(build, "write " + name + " " + theirs).first, 0) << name;
-        Outcome<GameData> decoded = decodeGameData(readBytes(theirs));
+        engine::Outcome<GameData> decoded = decodeGameData(readBytes(theirs));
         ASSERT_TRUE(decoded) << name << ": " << decoded.error();
         auto [status, dump] = mono("", "dump " + theirs);
         ASSERT_EQ(status, 0) << dump;
@@ -433,7 +438,7 @@ TEST(GameDataInterop, TheStandardFormatterAndThisCodeReadEachOthersFiles) {
         ours.moveList.capacity.reset();
         ours.deckPile.capacity.reset();
         std::string oursPath = folder.file(name + "-ours.dat");
-        ASSERT_EQ(saveGameDataFile(oursPath, ours), "");
+        ASSERT_TRUE(saveGameDataFile(oursPath, ours));
         auto [oursStatus, oursDump] = mono("", "dump " + oursPath);
         ASSERT_EQ(oursStatus, 0) << oursDump;
         EXPECT_EQ(oursDump, textOf(ours)) << "our " << name << " read there";

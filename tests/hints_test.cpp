@@ -1,5 +1,5 @@
 // The hint search on small fixed positions: which moves are useful, their order, targets and landing points.
-#include "hints/HintMove.h"
+#include "game/HintMove.h"
 #include "rules_fixture.h"
 
 namespace {

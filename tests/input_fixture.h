@@ -81,7 +81,7 @@ protected:
         return {all.begin() + static_cast<std::ptrdiff_t>(mark), all.end()};
     }
 
-    const pileDrag& dragPileOf(const Card& c) const { return *c.dragHandler()->dragPile; }
+    const pileDrag& dragPileOf(const Card& c) const { return *dragOf(c).dragPile; }
     bool shaking(const Card& c) const { return engine->tweens().isRunning(c.wrongMove1); }
     bool sliding(const Card& c) const { return engine->tweens().isRunning(c.currentMove); }
 

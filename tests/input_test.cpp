@@ -87,7 +87,7 @@ TEST_F(InputTest, PortraitTapWithAThirdOfAUnitOfTravel) {
         Card& six = card("6d");
         const engine::Vec2 start = screenOf(six);
         slide(start, {start.x + pixels(0.3f), start.y});
-        EXPECT_TRUE(six.dragHandler()->alreadyUnstick) << "0.3 is past the portrait move threshold of 0.2";
+        EXPECT_TRUE(dragOf(six).alreadyUnstick) << "0.3 is past the portrait move threshold of 0.2";
         const std::size_t mark = soundMark();
         up();
         EXPECT_EQ(six.getPile(), c.played ? game->getPile("PileTable2") : game->wastePile);

@@ -12,7 +12,7 @@
 #include "persistence/NrbfWriter.h"
 
 using namespace persistence::nrbf;
-using persistence::Outcome;
+using engine::Outcome;
 
 namespace {
 
@@ -58,7 +58,7 @@ struct Bytes {
 };
 
 Graph read(const std::vector<std::uint8_t>& bytes, const ReadOptions& options = {}) {
-    Outcome<Graph> graph = readNrbf(bytes, options);
+    engine::Outcome<Graph> graph = readNrbf(bytes, options);
     EXPECT_TRUE(graph) << graph.error();
     return graph ? std::move(graph.value()) : Graph{};
 }
@@ -76,9 +76,9 @@ TEST(NrbfFixtures, EveryStandardFileIsReadAndWrittenAgainByteForByte) {
         if (entry.path().extension() != ".dat") continue;
         ++files;
         std::vector<std::uint8_t> bytes = fixture(entry.path().filename().string());
-        Outcome<Graph> graph = readNrbf(bytes);
+        engine::Outcome<Graph> graph = readNrbf(bytes);
         ASSERT_TRUE(graph) << entry.path() << ": " << graph.error();
-        Outcome<std::vector<std::uint8_t>> again = writeNrbf(graph.value());
+        engine::Outcome<std::vector<std::uint8_t>> again = writeNrbf(graph.value());
         ASSERT_TRUE(again) << again.error();
         EXPECT_EQ(again.value(), bytes) << entry.path();
     }
@@ -178,7 +178,7 @@ TEST(NrbfRecords, ClassRecordsWithAndWithoutTypesAndMetadataReuse) {
     EXPECT_TRUE(g.classNode(second).valueType);
     EXPECT_EQ(g.classNode(second).layout, g.classNode(object(g.member(root, "a"))).layout);
 
-    Outcome<Graph> unknown = readNrbf(b.data);
+    engine::Outcome<Graph> unknown = readNrbf(b.data);
     ASSERT_FALSE(unknown);
     EXPECT_NE(unknown.error().find("without member types"), std::string::npos) << unknown.error();
 }
@@ -344,7 +344,7 @@ std::vector<Hostile> hostileStreams() {
 
 TEST(NrbfHostile, DamagedAndHostileStreamsAreRefusedWithTheReason) {
     for (const Hostile& c : hostileStreams()) {
-        Outcome<Graph> graph = readNrbf(c.bytes, c.options);
+        engine::Outcome<Graph> graph = readNrbf(c.bytes, c.options);
         ASSERT_FALSE(graph) << c.name;
         EXPECT_NE(graph.error().find(c.error), std::string::npos) << c.name << ": " << graph.error();
     }
@@ -365,7 +365,7 @@ TEST(NrbfHostile, EveryTruncationOfAStandardFileFails) {
         ASSERT_FALSE(bytes.empty());
         for (std::size_t length = 0; length < bytes.size(); ++length) {
             std::span<const std::uint8_t> prefix(bytes.data(), length);
-            Outcome<Graph> graph = readNrbf(prefix);
+            engine::Outcome<Graph> graph = readNrbf(prefix);
             ASSERT_FALSE(graph) << name << " cut to " << length;
             ASSERT_FALSE(graph.error().empty());
         }
@@ -380,7 +380,7 @@ std::vector<std::uint8_t> arrayWithNullRun(std::int32_t nulls) {
     NodeId array = g.addArray(MemberType::ofObject(), nulls + 1);
     g.set(array, static_cast<std::size_t>(nulls), Value::string(g.addString("x")));
     g.root = Value::object(array);
-    Outcome<std::vector<std::uint8_t>> bytes = writeNrbf(g);
+    engine::Outcome<std::vector<std::uint8_t>> bytes = writeNrbf(g);
     EXPECT_TRUE(bytes) << bytes.error();
     return bytes ? bytes.value() : std::vector<std::uint8_t>{};
 }
@@ -404,7 +404,7 @@ TEST(NrbfWriter, NullRunsAreGroupedAsTheStandardWriterGroupsThem) {
         tail.record(RecordType::BinaryObjectString).i32(2).text("x").end();
         expected.insert(expected.end(), tail.data.begin(), tail.data.end());
         EXPECT_EQ(bytes, expected) << run.nulls << " nulls";
-        Outcome<Graph> back = readNrbf(bytes);
+        engine::Outcome<Graph> back = readNrbf(bytes);
         ASSERT_TRUE(back) << back.error();
         EXPECT_EQ(back->slots(object(back->root)).size(), static_cast<std::size_t>(run.nulls + 1));
     }
@@ -416,7 +416,7 @@ TEST(NrbfWriter, APrimitiveMemberHoldingAnotherValueIsRefused) {
     NodeId node = g.addClass(g.addLayout(layout));
     g.set(node, 0, Value::string(g.addString("not a number")));
     g.root = Value::object(node);
-    Outcome<std::vector<std::uint8_t>> bytes = writeNrbf(g);
+    engine::Outcome<std::vector<std::uint8_t>> bytes = writeNrbf(g);
     ASSERT_FALSE(bytes);
     EXPECT_NE(bytes.error().find("member n of A is declared Int32"), std::string::npos) << bytes.error();
 }

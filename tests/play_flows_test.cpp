@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/Application.h"
-#include "game/SolitaireGame.h"
+#include "app/SolitaireGame.h"
 
 namespace {
 
@@ -167,6 +167,15 @@ TEST_F(PlayFlowTest, ScriptedFlowsOnTheTable) {
         {"shortcuts", deal,
          {pile("undone", "PileTable1", "1_1"), value("undone", "/move", 2), value("dialog", "/currentPopup", "newgame"),
           value("dialog", "/move", 2), value("hint", "/currentPopup", "none"), value("hint", "/hintModeOn", true)}},
+        {"rotate_while_held", deal,
+         {pile("held", "PileTable4", "3_10- 3_8- 3_7-"), pile("out", "PileTable6", "3_1- 2_13- 2_11- 2_10- 2_8- 3_9 0_8"),
+          pile("out", "PileTable4", "3_10- 3_8- 3_7"), value("out", "/moveList/0/toName", "PileTable6"),
+          value("out", "/landscape", false), atRest("out", "PileTable6")}},
+        {"hint_while_bar_slides", portrait,
+         {value("sliding", "/hintModeOn", false), value("rested", "/hintModeOn", true)}},
+        {"quick_clicks", deal,
+         {value("hinting", "/hintModeOn", true), value("ended", "/hintModeOn", false),
+          value("ended", "/currentPopup", "none"), value("settings", "/currentPopup", "settings")}},
         {"autocomplete_to_win", "--debug-deal autocomplete",
          {value("asked", "/currentPopup", "autocomplete"), value("asked", "/autoCompleteButtonShown", true),
           value("asked", "/score", 125), value("running", "/autoCompleting", true), value("running", "/score", 635),

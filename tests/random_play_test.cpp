@@ -153,7 +153,7 @@ protected:
         ASSERT_EQ(TableSnapshot::of(*game), before);
         for (const HintMove& hint : game->hintMoveList) {
             Card& c = *hint.getCard();
-            pileDrag& drag = *c.dragHandler()->dragPile;
+            pileDrag& drag = *dragOf(c).dragPile;
             Pile* source = c.getPile();
             drag.setSourcePile(source);
             drag.addCards(source->removeToEnd(&c));

@@ -143,7 +143,7 @@ protected:
     // card with the cards above it) is taken into the card's drag pile, then played on findPileFor's target with
     // its record, or put back. Returns the target, or none when the cards went back.
     Pile* tap(Card& c) {
-        pileDrag& drag = *c.dragHandler()->dragPile;
+        pileDrag& drag = *dragOf(c).dragPile;
         Pile* source = c.getPile();
         drag.setSourcePile(source);
         if (source == game->wastePile || isFoundation(source)) drag.addCard(source->getCard());

@@ -73,7 +73,7 @@ TEST_F(RulesTest, LegalityOfPuttingADragPileOnAPile) {
     };
     for (const LegalityCase& c : cases) {
         layout(c.table);
-        pileDrag& drag = *card(c.dragged.front()).dragHandler()->dragPile;
+        pileDrag& drag = *dragOf(card(c.dragged.front())).dragPile;
         drag.setSourcePile(game->getPile(c.source));
         for (const std::string& code : c.dragged) {
             card(code).pile->removeCard(&card(code));
@@ -133,7 +133,7 @@ TEST_F(RulesTest, TapSendsTheCardsToTheFirstPileThatTakesThem) {
 
 TEST_F(RulesTest, DropGoesToTheNearestAllowedPileAndTheLastOnATie) {
     layout({{"PileTable3", "8c"}, {"PileTable4", "8s"}, {"PileTable5", "8h"}, {"PileWaste", "7d"}});
-    pileDrag& drag = *card("7d").dragHandler()->dragPile;
+    pileDrag& drag = *dragOf(card("7d")).dragPile;
     drag.setSourcePile(game->wastePile);
     drag.addCard(game->wastePile->getCard());
     Pile* p3 = game->tablePile[2];

@@ -15,7 +15,7 @@
 
 #include "engine/Engine.h"
 #include "game/GameScript.h"
-#include "persistence/AtomicFile.h"
+#include "engine/AtomicFile.h"
 #include "persistence/GameDataFile.h"
 
 namespace {
@@ -37,7 +37,7 @@ std::vector<std::uint8_t> readBytes(const std::string& path) {
     for (const char* ref : {"/a.ref", "/b.ref"}) {
         game.changeHand(!game.isRightHand);
         game.SaveGameData();
-        if (!persistence::writeFileAtomically(folder + ref, readBytes(file)).empty()) ::_exit(3);
+        if (!engine::writeFileAtomically(folder + ref, readBytes(file))) ::_exit(3);
     }
     for (;;) {
         game.changeHand(!game.isRightHand);
@@ -79,9 +79,9 @@ TEST(SaveCrash, AProcessKilledWhileSavingLeavesTheOldOrTheNewGame) {
         const std::vector<std::uint8_t> saved = readBytes(file);
         EXPECT_TRUE(saved == readBytes(folder + "/a.ref") || saved == readBytes(folder + "/b.ref"))
             << saved.size() << " bytes that are neither game";
-        const persistence::LoadedGameData loaded = persistence::loadGameDataFile(file);
-        ASSERT_EQ(loaded.status, persistence::LoadStatus::Loaded) << loaded.error;
-        EXPECT_EQ(persistence::cardCount(loaded.data), 52u);
+        const engine::Outcome<std::optional<persistence::GameData>> loaded = persistence::loadGameDataFile(file);
+        ASSERT_TRUE(loaded && loaded.value()) << loaded.error();
+        EXPECT_EQ(persistence::cardCount(*loaded.value()), 52u);
     }
     engine::Engine engine(nullptr, engine::EngineOptions{SOLITAIRE_ASSET_DIR, folder});
     GameScript game(engine, 12);

@@ -13,10 +13,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
 #include "game/MoveTurnCard.h"
-#include "game/SolitaireGame.h"
+#include "app/SolitaireGame.h"
 #include "game_data_text.h"
 #include "input_fixture.h"
-#include "persistence/AtomicFile.h"
+#include "engine/AtomicFile.h"
 #include "persistence/GameDataFile.h"
 #include "persistence/GameDataFormat.h"
 
@@ -35,11 +35,11 @@ std::vector<std::uint8_t> readBytes(const std::string& path) {
 }
 
 void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    ASSERT_EQ(persistence::writeFileAtomically(path, bytes), "");
+    ASSERT_TRUE(engine::writeFileAtomically(path, bytes));
 }
 
 GameData decoded(const std::vector<std::uint8_t>& bytes) {
-    persistence::Outcome<GameData> data = persistence::decodeGameData(bytes);
+    engine::Outcome<GameData> data = persistence::decodeGameData(bytes);
     EXPECT_TRUE(data) << data.error();
     return data ? data.value() : GameData{};
 }
@@ -317,7 +317,7 @@ TEST_F(SaveResumeTest, LeavingDuringADragStoresTheCardsWhereLettingGoPutsThem) {
         const engine::Vec3 from = eight.gameobject->position();
         const engine::Vec2 at = screenOf(eight);
         slide(at, {at.x + pixels(over.x - from.x), at.y - pixels(over.y - from.y)});
-        ASSERT_GT(eight.dragHandler()->dragPile->count(), 0) << "the card is held";
+        ASSERT_GT(dragOf(eight).dragPile->count(), 0) << "the card is held";
         game->saveOnLeaving();
         const GameData saved = savedFile();
         EXPECT_EQ(persistence::cardCount(saved), 52u);
@@ -416,7 +416,7 @@ TEST_F(SaveResumeTest, AGameCodeThatDoesNotNameEachCardOnceKeepsTheSavedOrder) {
         SCOPED_TRACE(c.what);
         GameData data = base;
         data.gameCode = c.code;
-        ASSERT_EQ(persistence::saveGameDataFile(savePath(), data), "");
+        ASSERT_TRUE(persistence::saveGameDataFile(savePath(), data));
         ::testing::internal::CaptureStderr();
         comeBack();
         const std::string log = ::testing::internal::GetCapturedStderr();

@@ -14,11 +14,15 @@
 #include "cards/Pile.h"
 #include "engine/Engine.h"
 #include "game/GameScript.h"
+#include "input/DragCard.h"
 
 // A data folder of this test run, so preferences written by the game never reach the player's.
 inline std::string testDataDir() {
     return (std::filesystem::temp_directory_path() / ("solitaire-table-test-" + std::to_string(::getpid()))).string();
 }
+
+// The drag handler a card carries in play.
+inline DragCard& dragOf(const Card& card) { return static_cast<DragCard&>(*card.dragHandler()); }
 
 class TableTest : public ::testing::Test {
 protected:

@@ -129,14 +129,24 @@ TEST_F(UndoTest, UndoTakesBackTheRecordedPointsWithTheFloor) {
     game->score = 2;  // a time penalty meanwhile
     game->UndoMove();
     EXPECT_EQ(game->score, 0);
-    layout({{"PileTable1", "9h"}, {"PileSpade", "As 2s 3s 4s 5s 6s 7s 8s"}});
-    game->redrawAllowed = true;
-    game->score = 7;
-    tap(card("8s"));
-    EXPECT_EQ(game->score, 0);
-    EXPECT_EQ(game->moveList.back()->score, -15);
-    game->UndoMove();
-    EXPECT_EQ(game->score, 15) << "the undo gives back the full 15 the record took";
+}
+
+TEST_F(UndoTest, TakingACardBackFromAFoundationAndUndoingItLeavesTheScoreAsItWas) {
+    // The score stops at 0, so the record keeps what the move really took and the undo gives back just that.
+    struct Case {
+        int score, afterMove, recorded;
+    };
+    for (const Case c : {Case{0, 0, 0}, Case{7, 0, -7}, Case{14, 0, -14}, Case{15, 0, -15}, Case{40, 25, -15}}) {
+        SCOPED_TRACE(c.score);
+        layout({{"PileTable1", "9h"}, {"PileSpade", "As 2s 3s 4s 5s 6s 7s 8s"}});
+        game->redrawAllowed = true;
+        game->score = c.score;
+        tap(card("8s"));
+        EXPECT_EQ(game->score, c.afterMove);
+        EXPECT_EQ(game->moveList.back()->score, c.recorded);
+        game->UndoMove();
+        EXPECT_EQ(game->score, c.score);
+    }
 }
 
 TEST_F(UndoTest, UndoPutsTheNoMoreMoveFlagsBack) {

@@ -7,7 +7,7 @@
 #include "cards/pileSuit.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
-#include "game/SolitaireGame.h"
+#include "app/SolitaireGame.h"
 #include "input_fixture.h"
 
 namespace {

@@ -51,6 +51,7 @@ Application::Application() {
     addBuiltinCommands(commands_);
     addInterfaceCommands(commands_);
     dump_.addSection(addInterfaceDump);
+    dump_.addSection(addConfirmationDump);
 }
 
 Application::~Application() {

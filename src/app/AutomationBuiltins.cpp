@@ -81,6 +81,13 @@ void addBuiltinCommands(AutomationCommands& commands) {
         const std::string file = a.word("FILE");
         return [file](AutomationContext& c) { c.writeScreenshot(file); };
     });
+    commands.add("confirm", "confirm yes|no", [](ScriptArguments& a) -> AutomationStep {
+        const std::string answer = a.word("ANSWER");
+        if (answer != "yes" && answer != "no") throw ScriptError("confirm takes yes or no, not \"" + answer + "\"");
+        return [yes = answer == "yes"](AutomationContext& c) {
+            if (!c.engine().confirmation().answer(yes)) throw ScriptError("no confirmation is waiting for an answer");
+        };
+    });
     commands.add("dump", "dump FILE.json", [](ScriptArguments& a) -> AutomationStep {
         const std::string file = a.word("FILE");
         return [file](AutomationContext& c) { c.writeDump(file); };

@@ -58,6 +58,17 @@ AutomationStep tap(ScriptArguments& a) {
     };
 }
 
+// A quick mouse click or a touchpad tap: the press and the release arrive in the same frame.
+AutomationStep click(ScriptArguments& a) {
+    const std::string path = a.word("PATH");
+    return [path](AutomationContext& c) {
+        const engine::Vec2 at = touchPoint(c.engine(), path);
+        c.press(at.x, at.y);
+        c.release();
+        c.advanceFrames(1);
+    };
+}
+
 AutomationStep drag(ScriptArguments& a) {
     const std::string from = a.word("PATH");
     const std::string to = a.word("PATH");
@@ -84,6 +95,7 @@ AutomationStep drag(ScriptArguments& a) {
 
 void addInterfaceCommands(AutomationCommands& commands) {
     commands.add("tap", "tap PATH", tap);
+    commands.add("click", "click PATH", click);
     commands.add("drag", "drag PATH PATH SECONDS", drag);
 }
 
@@ -97,6 +109,18 @@ void addInterfaceDump(engine::Engine& engine, nlohmann::json& out) {
         elements.push_back(std::move(entry));
     }
     out["interface"] = std::move(elements);
+}
+
+void addConfirmationDump(engine::Engine& engine, nlohmann::json& out) {
+    const engine::ConfirmationRequest* question = engine.confirmation().pending();
+    if (!question) {
+        out["confirmation"] = nullptr;
+        return;
+    }
+    out["confirmation"] = {{"title", question->title},
+                           {"message", question->message},
+                           {"confirmLabel", question->confirmLabel},
+                           {"cancelLabel", question->cancelLabel}};
 }
 
 }  // namespace app

@@ -20,4 +20,8 @@ void addInterfaceCommands(AutomationCommands& commands);
 // Adds "interface": every element with its path, shown flag, text (when it has one) and screen box in pixels.
 void addInterfaceDump(engine::Engine& engine, nlohmann::json& out);
 
+// Adds "confirmation": the question waiting for "confirm yes|no" (title, message, confirmLabel, cancelLabel),
+// or null when none waits.
+void addConfirmationDump(engine::Engine& engine, nlohmann::json& out);
+
 }  // namespace app

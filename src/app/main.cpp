@@ -1,6 +1,6 @@
 // Entry point of the solitaire executable.
 #include "app/Application.h"
-#include "game/SolitaireGame.h"
+#include "app/SolitaireGame.h"
 
 int main(int argc, char** argv) {
     app::Application application;

@@ -7,8 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/Material.h"
 #include "engine/Sprite.h"
-#include "game/GameScript.h"
-#include "input/DragCard.h"
+#include "cards/CardTable.h"
+#include "cards/CardTouch.h"
 
 namespace {
 
@@ -42,14 +42,14 @@ std::string Card::objectNameOf(Suit suit, Rang rang) {
     return std::to_string(static_cast<int>(suit)) + "_" + std::to_string(static_cast<int>(rang));
 }
 
-Card::Card(Suit s, Rang r, GameScript& gameScript) : suit(s), rang(r), game_(gameScript) {
+Card::Card(Suit s, Rang r, CardTable& gameScript) : suit(s), rang(r), game_(gameScript) {
     buildObject(true);
     generateStrindId();
     loadImages();
     setTexture();
 }
 
-Card::Card(const Card& card, GameScript& gameScript, bool forHintMode)
+Card::Card(const Card& card, CardTable& gameScript, bool forHintMode)
     : cardSet(card.cardSet), backSet(card.backSet), suit(card.suit), rang(card.rang), game_(gameScript) {
     buildObject(!forHintMode);
     generateStrindId();
@@ -63,9 +63,9 @@ Card::Card(const Card& card, GameScript& gameScript, bool forHintMode)
 
 void Card::buildObject(bool wireTouch) {
     auto object = std::make_unique<engine::SceneObject>(objectNameOf(suit, rang));
-    object->setLocalScale(GameScript::cardScaleLandscape);
+    object->setLocalScale(TableMetrics::cardScaleLandscape);
     object->addComponent<engine::BoxCollider>(engine::Vec3{faceSize.x, faceSize.y, colliderDepth});
-    auto* handler = object->addComponent<DragCard>();
+    CardTouch* handler = game_.addCardTouch(*object);
     auto* backFace = object->createChild("Back");
     backFace->addComponent<engine::Sprite>(game_.cardBackMaterial, faceSize);
     auto* frontFace = object->createChild("Front");
@@ -73,18 +73,15 @@ void Card::buildObject(bool wireTouch) {
     frontFace->setLocalEulerAngles({0.0f, 180.0f, 0.0f});
     frontFace->addComponent<engine::Sprite>(std::make_shared<engine::Material>(), faceSize);
     gameobject = game_.table->addChild(std::move(object));
-    if (wireTouch) {
-        handler->setCardScript(this);
-        handler->setGameScript(&game_);
-    }
+    if (wireTouch) handler->wire(*this);
 }
 
 const std::string& Card::objectName() const { return gameobject->name(); }
 
-DragCard* Card::dragHandler() const { return gameobject->getComponent<DragCard>(); }
+CardTouch* Card::dragHandler() const { return gameobject->getComponent<CardTouch>(); }
 
 void Card::setTouchEnable(bool enable) {
-    if (DragCard* handler = dragHandler()) handler->touchable = enable;
+    if (CardTouch* handler = dragHandler()) handler->touchable = enable;
 }
 
 std::string Card::frontCardPath() const {
@@ -140,7 +137,7 @@ void Card::destroyObject() {
 
 // ---- Flips ----
 
-void Card::flip() { flip(GameScript::flipTime * 0.5f, 0.0f); }
+void Card::flip() { flip(TableMetrics::flipTime * 0.5f, 0.0f); }
 
 void Card::flip(float time) { flip(time, 0.0f); }
 
@@ -161,23 +158,23 @@ void Card::flipWithoutAnimation() {
 // ---- Moves ----
 
 void Card::moveToPile(Pile& p) {
-    moveToPile(p, GameScript::moveTime, GameScript::moveEaseType, true, 0.0f, GameScript::overTheTop, 0.0f);
+    moveToPile(p, TableMetrics::moveTime, TableMetrics::moveEaseType, true, 0.0f, TableMetrics::overTheTop, 0.0f);
 }
 
 void Card::moveToPile(Pile& p, float delay) {
-    moveToPile(p, GameScript::moveTime, GameScript::moveEaseType, true, 0.0f, GameScript::overTheTop, delay);
+    moveToPile(p, TableMetrics::moveTime, TableMetrics::moveEaseType, true, 0.0f, TableMetrics::overTheTop, delay);
 }
 
 void Card::moveToPile(Pile& p, float delay, bool onTheTop) {
-    moveToPile(p, GameScript::moveTime, GameScript::moveEaseType, onTheTop, 0.0f, GameScript::overTheTop, delay);
+    moveToPile(p, TableMetrics::moveTime, TableMetrics::moveEaseType, onTheTop, 0.0f, TableMetrics::overTheTop, delay);
 }
 
 void Card::moveToPile(Pile& p, float time, engine::Ease easeType, bool onTheTop) {
-    moveToPile(p, time, easeType, onTheTop, 0.0f, GameScript::overTheTop, 0.0f);
+    moveToPile(p, time, easeType, onTheTop, 0.0f, TableMetrics::overTheTop, 0.0f);
 }
 
 void Card::moveToPile(Pile& p, float time, engine::Ease easeType, bool onTheTop, float diffX) {
-    moveToPile(p, time, easeType, onTheTop, diffX, GameScript::overTheTop, 0.0f);
+    moveToPile(p, time, easeType, onTheTop, diffX, TableMetrics::overTheTop, 0.0f);
 }
 
 void Card::moveToPile(Pile& p, float time, engine::Ease easeType, bool onTheTop, float diffX, float z) {
@@ -219,19 +216,19 @@ void Card::cancelAllMoves() {
         if (tweens.isRunning(handle)) tweens.cancel(handle);
 }
 
-void Card::cancelMove() { cancelMove(GameScript::moveTime); }
+void Card::cancelMove() { cancelMove(TableMetrics::moveTime); }
 
 void Card::cancelMove(float time) {
     cancelAllMoves();
     const engine::Vec3 now = gameobject->position();
-    gameobject->setPosition({now.x, now.y, destinationPosition.z + GameScript::overTheTop});
+    gameobject->setPosition({now.x, now.y, destinationPosition.z + TableMetrics::overTheTop});
     refreshDiffs();
-    startMoveToDestination(time, GameScript::moveEaseType, gameobject->position().z, 0.0f);
+    startMoveToDestination(time, TableMetrics::moveEaseType, gameobject->position().z, 0.0f);
 }
 
 void Card::moveToPreviousPosition() {
     destinationPosition = previousPosition;
-    cancelMove(GameScript::moveTime);
+    cancelMove(TableMetrics::moveTime);
 }
 
 void Card::refreshDiffs() {
@@ -251,7 +248,7 @@ void Card::ungroupInWastePile(float x) {
     const engine::Vec3 waste = game_.wastePile->position();
     destinationPosition = {waste.x + x, waste.y, destinationPosition.z};
     refreshDiffs();
-    startMoveToDestination(GameScript::flipTime, GameScript::flipEaseType, destinationPosition.z, 0.0f);
+    startMoveToDestination(TableMetrics::flipTime, TableMetrics::flipEaseType, destinationPosition.z, 0.0f);
 }
 
 // ---- Wrong-move shake ----
@@ -264,12 +261,12 @@ void Card::WrongMove() {
     cancelAllMoves();
     const float d = game_.screenHeight > game_.screenWidth ? 0.05f : 0.028f;
     wrongMove1 = shakeLeg(destinationPosition.x + d, 0.0f);
-    wrongMove2 = shakeLeg(destinationPosition.x - d, GameScript::wrongTime);
-    wrongMove3 = shakeLeg(destinationPosition.x, 2.0f * GameScript::wrongTime);
+    wrongMove2 = shakeLeg(destinationPosition.x - d, TableMetrics::wrongTime);
+    wrongMove3 = shakeLeg(destinationPosition.x, 2.0f * TableMetrics::wrongTime);
 }
 
 int Card::shakeLeg(float x, float delay) {
     const engine::Vec3 to{x, destinationPosition.y, destinationPosition.z};
     return game_.engine().tweens().move(*gameobject, to,
-                                        realTime(GameScript::wrongTime, engine::Ease::OutQuint, delay, {}));
+                                        realTime(TableMetrics::wrongTime, engine::Ease::OutQuint, delay, {}));
 }

@@ -14,9 +14,9 @@ namespace persistence {
 struct SerializableCard;
 }
 
-class GameScript;
+class CardTable;
 class Pile;
-class DragCard;
+class CardTouch;
 
 class Card {
 public:
@@ -24,13 +24,13 @@ public:
     enum class Rang { As = 1, Two, Three, Four, Five, Six, Seven, Eight, Nine, Ten, Jack, Queen, King };
 
     // A new card of the deck, placed under the table object with its images applied.
-    Card(Suit suit, Rang rang, GameScript& gameScript);
+    Card(Suit suit, Rang rang, CardTable& gameScript);
     // A look-alike of `card` for the hint animation (floating 2.5 in front, touch left unwired) or,
     // with `forHintMode` false, a fully wired copy.
-    Card(const Card& card, GameScript& gameScript, bool forHintMode);
+    Card(const Card& card, CardTable& gameScript, bool forHintMode);
     // A card of a saved game, placed at its saved destination; a saved set number 0 means set 1.
     // Throws std::invalid_argument for a record without positions or with a suit or rank out of range.
-    Card(const persistence::SerializableCard& card, GameScript& gameScript);
+    Card(const persistence::SerializableCard& card, CardTable& gameScript);
 
     // The visual object belongs to the scene tree, which frees it with the scene; see destroyObject().
     ~Card() = default;
@@ -45,7 +45,8 @@ public:
     void setPile(Pile* p) { pile = p; }
     Pile* getPile() const { return pile; }
     void setTouchEnable(bool enable);
-    DragCard* dragHandler() const;
+    // The card's touch handler (a DragCard in play).
+    CardTouch* dragHandler() const;
     // The saved form of this card.
     persistence::SerializableCard SerializableCard() const;
     const std::string& objectName() const;
@@ -124,5 +125,5 @@ private:
     void refreshDiffs();
     int shakeLeg(float x, float delay);
 
-    GameScript& game_;
+    CardTable& game_;
 };

@@ -25,7 +25,7 @@ Card::Rang savedRang(std::int32_t rang) {
 
 }  // namespace
 
-Card::Card(const persistence::SerializableCard& card, GameScript& gameScript)
+Card::Card(const persistence::SerializableCard& card, CardTable& gameScript)
     : cardSet(card.cardSet == 0 ? 1 : card.cardSet),
       backSet(card.backSet == 0 ? 1 : card.backSet),
       destinationPosition(restored(card.destinationPosition, "destination")),

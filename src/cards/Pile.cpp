@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Material.h"
 #include "engine/Sprite.h"
-#include "game/GameScript.h"
+#include "cards/CardTable.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ bool isFoundation(const std::string& name) {
 
 }  // namespace
 
-Pile::Pile(GameScript& game, engine::Vec3 position, std::string name) : game_(game) {
+Pile::Pile(CardTable& game, engine::Vec3 position, std::string name) : game_(game) {
     const bool stock = name == "PileDeck";
     auto object = std::make_unique<engine::SceneObject>(name);
-    object->setLocalScale(GameScript::cardScaleLandscape);
+    object->setLocalScale(TableMetrics::cardScaleLandscape);
     object->addComponent<engine::Sprite>(game.pileMaterial, markerSize);
     if (takesDrops(name)) object->addComponent<engine::BoxCollider>(engine::Vec3{markerSize.x, markerSize.y, colliderDepth});
     gameobject = game.table->addChild(std::move(object));
@@ -150,7 +150,7 @@ void Pile::initDraw() {
     }
 }
 
-void Pile::moveToPile(Pile& p) { moveToPile(p, GameScript::moveTime); }
+void Pile::moveToPile(Pile& p) { moveToPile(p, TableMetrics::moveTime); }
 
 void Pile::moveToPile(Pile& p, float time) {
     const Card* last = p.lastCard();
@@ -168,14 +168,14 @@ void Pile::moveToPile(Pile& p, float time) {
         first = false;
         card->cancelAllMoves();
         const engine::Vec3 now = card->gameobject->position();
-        card->gameobject->setPosition({now.x, now.y, card->destinationPosition.z + GameScript::overTheTop});
+        card->gameobject->setPosition({now.x, now.y, card->destinationPosition.z + TableMetrics::overTheTop});
         z -= 0.01f;
         card->destinationPosition = {target.x, y, z};
         card->yDiff = y - target.y;
         card->xDiff = 0.0f;
         engine::TweenOptions o;
         o.duration = time;
-        o.ease = GameScript::moveEaseType;
+        o.ease = TableMetrics::moveEaseType;
         o.time = engine::TimeKind::Real;
         o.onComplete = [card] { card->moveDone(); };
         const engine::Vec3 to{target.x, y, card->gameobject->position().z};

@@ -15,12 +15,12 @@ class Texture;
 }  // namespace engine
 
 class Card;
-class GameScript;
+class CardTable;
 
 class Pile {
 public:
     // Creates the marker named `name` under the table object at `position`.
-    Pile(GameScript& game, engine::Vec3 position, std::string name);
+    Pile(CardTable& game, engine::Vec3 position, std::string name);
     // The marker belongs to the scene tree; the cards belong to the game.
     virtual ~Pile() = default;
     Pile(const Pile&) = delete;
@@ -72,7 +72,7 @@ protected:
     // Shows `path` on a material of this marker's own (so a shared pile material stays untouched).
     void setOwnTexture(const std::string& path);
     engine::Sprite& marker() const;
-    GameScript& game_;
+    CardTable& game_;
 
 private:
     bool ownMaterial_ = false;

@@ -4,13 +4,13 @@
 
 #include "engine/BoxCollider.h"
 #include "engine/SceneObject.h"
-#include "game/GameScript.h"
-#include "input/TurnDeck.h"
+#include "cards/CardTable.h"
+#include "cards/CardTouch.h"
 
-pileDeck::pileDeck(GameScript& game, engine::Vec3 position, std::string name) : Pile(game, position, std::move(name)) {
+pileDeck::pileDeck(CardTable& game, engine::Vec3 position, std::string name) : Pile(game, position, std::move(name)) {
     // The stock's marker takes touches itself, so it carries a collider of its own.
     gameobject->addComponent<engine::BoxCollider>(engine::Vec3{12.8f, 7.2f, 0.1f});
-    turnDeck_ = gameobject->addComponent<TurnDeck>(game);
+    turnDeck_ = game.addStockTouch(*gameobject);
 }
 
 void pileDeck::setTouchEnable(bool enable) { turnDeck_->touchable = enable; }

@@ -3,11 +3,11 @@
 
 #include "cards/Pile.h"
 
-class TurnDeck;
+class StockTouch;
 
 class pileDeck : public Pile {
 public:
-    pileDeck(GameScript& game, engine::Vec3 position, std::string name);
+    pileDeck(CardTable& game, engine::Vec3 position, std::string name);
 
     void setTouchEnable(bool enable);
     bool touchEnabled() const;
@@ -15,5 +15,5 @@ public:
     void shuffle();
 
 private:
-    TurnDeck* turnDeck_ = nullptr;
+    StockTouch* turnDeck_ = nullptr;
 };

@@ -4,9 +4,9 @@
 
 #include "cards/Card.h"
 #include "engine/SceneObject.h"
-#include "game/GameScript.h"
+#include "cards/CardTable.h"
 
-pileDrag::pileDrag(GameScript& game, engine::Vec3 position, std::string name) : Pile(game, position, std::move(name)) {
+pileDrag::pileDrag(CardTable& game, engine::Vec3 position, std::string name) : Pile(game, position, std::move(name)) {
     gameobject->setActive(false);
 }
 

@@ -8,7 +8,7 @@ public:
     // Where an empty drag pile waits, below the visible table.
     static constexpr engine::Vec3 parkedPosition{0.0f, -20.0f, 0.0f};
 
-    pileDrag(GameScript& game, engine::Vec3 position, std::string name);
+    pileDrag(CardTable& game, engine::Vec3 position, std::string name);
 
     // Lays the dragged cards out under the finger; their destinations keep naming their source slots.
     void drawDeck() override;

@@ -8,7 +8,7 @@ public:
     enum class Suit { diamond = 0, heart = 1, spade = 2, club = 3 };
 
     // `tex` names the empty-pile image below "Textures/", e.g. "Piles/emptyPileCarreau".
-    pileSuit(GameScript& game, engine::Vec3 position, std::string name, const std::string& tex, Suit suit);
+    pileSuit(CardTable& game, engine::Vec3 position, std::string name, const std::string& tex, Suit suit);
 
     Suit hasSuit() const { return suit_; }
 

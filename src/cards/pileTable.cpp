@@ -4,9 +4,9 @@
 
 #include "cards/Card.h"
 #include "engine/SceneObject.h"
-#include "game/GameScript.h"
+#include "cards/CardTable.h"
 
-pileTable::pileTable(GameScript& game, engine::Vec3 position, std::string name) : Pile(game, position, std::move(name)) {}
+pileTable::pileTable(CardTable& game, engine::Vec3 position, std::string name) : Pile(game, position, std::move(name)) {}
 
 void pileTable::initDraw() {
     const engine::Vec3 at = position();

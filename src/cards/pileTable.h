@@ -5,7 +5,7 @@
 
 class pileTable : public Pile {
 public:
-    pileTable(GameScript& game, engine::Vec3 position, std::string name);
+    pileTable(CardTable& game, engine::Vec3 position, std::string name);
 
     void initDraw() override;
 };

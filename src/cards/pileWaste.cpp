@@ -2,6 +2,6 @@
 
 #include <utility>
 
-pileWaste::pileWaste(GameScript& game, engine::Vec3 position, std::string name) : Pile(game, position, std::move(name)) {
+pileWaste::pileWaste(CardTable& game, engine::Vec3 position, std::string name) : Pile(game, position, std::move(name)) {
     setOwnTexture("Textures/frame1");
 }

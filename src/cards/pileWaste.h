@@ -5,5 +5,5 @@
 
 class pileWaste : public Pile {
 public:
-    pileWaste(GameScript& game, engine::Vec3 position, std::string name);
+    pileWaste(CardTable& game, engine::Vec3 position, std::string name);
 };

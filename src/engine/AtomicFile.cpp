@@ -66,11 +66,11 @@ void syncFolder(const std::string& folder) {
 
 }  // namespace
 
-std::string writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+Outcome<> writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
     std::string temp = path + ".XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
-        return reason("cannot create a temporary file for", path);
+        return Outcome<>::failure(reason("cannot create a temporary file for", path));
     }
     std::string error;
     if (!writeAll(fd, bytes)) {
@@ -88,14 +88,14 @@ std::string writeFileAtomically(const std::string& path, std::span<const std::ui
     }
     if (!error.empty()) {
         ::unlink(temp.c_str());
-        return error;
+        return Outcome<>::failure(error);
     }
     syncFolder(folderOf(path));
     removeLeftoverTemporaries(path);
-    return {};
+    return Outcome<>::success();
 }
 
-std::string writeFileAtomically(const std::string& path, std::string_view text) {
+Outcome<> writeFileAtomically(const std::string& path, std::string_view text) {
     return writeFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 

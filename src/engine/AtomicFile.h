@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Outcome.h"
+
 namespace engine {
 
 // Writes a temporary file beside `path`, flushes it to disk and renames it over `path`, so a crash leaves either
-// the old file or the new one. Returns the reason of a failure, or empty.
-std::string writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
-std::string writeFileAtomically(const std::string& path, std::string_view text);
+// the old file or the new one.
+Outcome<> writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+Outcome<> writeFileAtomically(const std::string& path, std::string_view text);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ConfirmationDialog.h"
 #include "engine/DeviceInfo.h"
 #include "engine/DrawList.h"
 #include "engine/InputEvent.h"
@@ -46,6 +47,8 @@ public:
     virtual bool saveScreenshot(const std::string& file) = 0;
 
     virtual AudioDevice* audio() = 0;
+    // The platform's own confirmation dialog; null when there is none (the engine then holds the question).
+    virtual std::unique_ptr<ConfirmationDialog> createConfirmationDialog() { return nullptr; }
 };
 
 }  // namespace engine

@@ -20,6 +20,8 @@ Engine::Engine(std::unique_ptr<Backend> backend, EngineOptions options)
     preferences_ = std::make_unique<PreferenceStore>(
         options_.dataDir.empty() ? std::string{} : options_.dataDir + "/" + options_.preferencesFile);
     loader_ = std::make_unique<SceneLoader>(*resources_);
+    if (backend_) confirmation_ = backend_->createConfirmationDialog();
+    if (!confirmation_) confirmation_ = std::make_unique<PendingConfirmation>();
     persistent_ = std::make_unique<Scene>("Persistent");
     tweens_.watch(*persistent_);
     persistentListener_ = persistent_->addDestroyListener([this](SceneObject& o) { input_.forget(o); });
@@ -81,6 +83,7 @@ void Engine::dispatch(const InputEvent& event) {
         case K::PointerUp: input_.handle(event); break;
         case K::KeyDown: keys_.push_back(event.key); break;
         case K::Resize:
+            resizedThisFrame_ = true;
             if (backend_) backend_->resize(event.width, event.height);
             device_.screenWidth = event.width;
             device_.screenHeight = event.height;
@@ -112,8 +115,11 @@ void Engine::processEvents() {
 
 void Engine::runFrame(double realStep, bool draw) {
     clock_.advance(realStep);
+    resizedThisFrame_ = false;
     processEvents();
-    input_.deliverMoved();
+    // A new screen size changes what a finger position means on the table until the game has laid it out
+    // again; a held card keeps its place for this frame.
+    if (!resizedThisFrame_) input_.deliverMoved();
     std::vector<int> handles;
     for (const auto& [handle, callback] : frameCallbacks_) handles.push_back(handle);
     for (int handle : handles) {

@@ -47,6 +47,7 @@ public:
     AudioSource& audio() { return *audio_; }
     PreferenceStore& preferences() { return *preferences_; }
     SceneLoader& sceneLoader() { return *loader_; }
+    ConfirmationDialog& confirmation() { return *confirmation_; }
     Backend* backend() { return backend_.get(); }
     const DeviceInfo& device() const { return device_; }
     const EngineOptions& options() const { return options_; }
@@ -111,6 +112,7 @@ private:
     std::unique_ptr<AudioSource> audio_;
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<SceneLoader> loader_;
+    std::unique_ptr<ConfirmationDialog> confirmation_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<SceneLoader::Pending> pendingLoad_;
@@ -130,6 +132,7 @@ private:
     int targetFrameRate_ = 60;
     bool paused_ = false;
     bool quitRequested_ = false;
+    bool resizedThisFrame_ = false;
 };
 
 }  // namespace engine

@@ -29,11 +29,18 @@ void Input::handle(const InputEvent& event) {
     }
 }
 
+int Input::addPressListener(std::function<void()> listener) {
+    const int handle = nextListener_++;
+    pressListeners_.emplace(handle, std::move(listener));
+    return handle;
+}
+
 void Input::pressed(Vec2 at) {
     if (down_) released(position_);  // a lost release: end the old touch first
     position_ = at;
     down_ = true;
     downThisFrame_ = true;
+    for (auto& [handle, listener] : pressListeners_) listener();
     interfaceTouch_ = interface_ && interface_->pointerDown(at);
     if (interfaceTouch_) return;
     SceneObject* hit = pick(at);

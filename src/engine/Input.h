@@ -1,6 +1,9 @@
 // One-finger pointer input: routes a touch to the interface or to the handler of the nearest collider.
 #pragma once
 
+#include <functional>
+#include <map>
+
 #include "engine/InputEvent.h"
 #include "engine/Vec3.h"
 
@@ -31,6 +34,11 @@ public:
     const TouchHandler* captured() const { return captured_; }
     bool interfaceHasTouch() const { return interfaceTouch_; }
 
+    // Called as the finger goes down, before the interface or the table sees the press, so a listener can
+    // change what the press reaches (a press and its release may arrive in the same frame).
+    int addPressListener(std::function<void()> listener);
+    void removePressListener(int handle) { pressListeners_.erase(handle); }
+
     // The object whose collider lies nearest under a screen point, or null.
     SceneObject* pick(Vec2 screen) const;
     // Called when an object leaves the scene so a touch never reaches a freed handler.
@@ -50,6 +58,8 @@ private:
     bool downThisFrame_ = false;
     bool upThisFrame_ = false;
     Vec2 position_;
+    std::map<int, std::function<void()>> pressListeners_;
+    int nextListener_ = 1;
 };
 
 }  // namespace engine

@@ -1,28 +1,25 @@
 #include "engine/PreferenceStore.h"
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/AtomicFile.h"
+#include "engine/FileRead.h"
 #include "engine/Log.h"
 
 namespace engine {
 
 namespace {
-constexpr std::uintmax_t maxStoreBytes = 4u << 20;
+constexpr std::size_t maxStoreBytes = 4u << 20;
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::string file) : file_(std::move(file)) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    const auto size = std::filesystem::file_size(file_, ec);
-    if (ec || size > maxStoreBytes) {
-        log::warning("Preferences ignored: " + file_ + " is unreadable or too large");
+    if (!pathExists(file_)) return;
+    const Outcome<std::vector<std::uint8_t>> bytes = readRegularFile(file_, maxStoreBytes);
+    if (!bytes) {
+        log::warning("Preferences ignored: " + bytes.error());
         return;
     }
-    std::ifstream in(file_, std::ios::binary);
-    const auto parsed = nlohmann::json::parse(in, nullptr, false);
+    const auto parsed = nlohmann::json::parse(bytes.value(), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         log::warning("Preferences ignored: " + file_ + " is not a JSON object");
         return;
@@ -70,9 +67,9 @@ bool PreferenceStore::flush() {
     nlohmann::json out = nlohmann::json::object();
     for (const auto& [key, value] : values_)
         std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
-    const std::string reason = writeFileAtomically(file_, out.dump(2) + "\n");
-    if (!reason.empty()) {
-        log::error("Preferences not saved: " + reason);
+    const Outcome<> written = writeFileAtomically(file_, out.dump(2) + "\n");
+    if (!written) {
+        log::error("Preferences not saved: " + written.error());
         return false;
     }
     dirty_ = false;

@@ -4,6 +4,8 @@
 void GameScript::frameStep() {
     const Screen screen = currentScreen();
     if (screen.width != screenWidth || screen.height != screenHeight) {
+        // The held cards drop with the measures they were picked up under.
+        endDragsBeforeLayout();
         UpdateResolution();
         applyArrangementForScreen();
     }
@@ -12,7 +14,6 @@ void GameScript::frameStep() {
         else engine_.quit();
     }
     handleShortcutKeys();
-    updateHintTouch();
     toast.step(engine_.clock().deltaTime(), engine_.clock().frameCount());
     if (gameState == GameState::playing) {
         advanceClock(engine_.clock().deltaTime());

@@ -1,17 +1,17 @@
 #include <nlohmann/json.hpp>
 
 #include "cards/Card.h"
+#include "cards/CardTouch.h"
 #include "cards/Pile.h"
 #include "engine/Engine.h"
 #include "game/GameScript.h"
-#include "input/DragCard.h"
 
 namespace {
 
 nlohmann::json vec(const engine::Vec3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 
 nlohmann::json cardState(const Card& card) {
-    const DragCard* handler = card.dragHandler();
+    const CardTouch* handler = card.dragHandler();
     return {{"id", card.stringId},
             {"name", card.objectName()},
             {"faceUp", card.isVisible()},

@@ -23,6 +23,7 @@ GameScript::GameScript(engine::Engine& engine, std::uint64_t seed) : engine_(eng
 
 GameScript::~GameScript() {
     if (frameCallback_) engine_.removeFrameCallback(frameCallback_);
+    if (hintPressListener_) engine_.input().removePressListener(hintPressListener_);
     disconnectButtons();
     engine_.timers().cancel(enableCardsTimer_);
     // Card animations call back into their cards; none may outlive them.
@@ -56,5 +57,10 @@ void GameScript::findSceneObjects() {
 }
 
 engine::SceneObject* GameScript::findSceneObject(const char* name) const { return findNamed(engine_.scene().root(), name); }
+
+void GameScript::showPortraitBar() {
+    auto* felt = backgroundTable ? backgroundTable->getComponent<Table>() : nullptr;
+    if (felt && !felt->panelVisible && !hintModeOn && !hintCancelled) felt->slidePanel();
+}
 
 std::string GameScript::text(const std::string& key) const { return localization ? localization->text(key) : key; }

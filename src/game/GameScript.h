@@ -27,10 +27,10 @@
 #include "engine/Ease.h"
 #include "engine/Vec3.h"
 #include "game/AutoCompleteSteps.h"
-#include "game/GameRandom.h"
+#include "cards/CardTable.h"
 #include "game/GameState.h"
-#include "hints/HintMove.h"
-#include "ui/Toast.h"
+#include "game/HintMove.h"
+#include "engine/ui/Toast.h"
 
 namespace ui {
 class LocalizationManager;
@@ -54,7 +54,7 @@ class pileDrag;
 class Move;
 struct WinBests;
 
-class GameScript {
+class GameScript : public CardTable {
 public:
     // Which dialog is in front of the table.
     enum class Popup {
@@ -63,15 +63,18 @@ public:
     };
 
     explicit GameScript(engine::Engine& engine, std::uint64_t seed = GameRandom::clockSeed());
-    ~GameScript();
+    ~GameScript() override;
     GameScript(const GameScript&) = delete;
     GameScript& operator=(const GameScript&) = delete;
 
     // The controller of the running scene, or null when none exists.
     static GameScript* instance() { return instance_; }
 
-    engine::Engine& engine() { return engine_; }
-    GameRandom& random() { return random_; }
+    engine::Engine& engine() override { return engine_; }
+    GameRandom& random() override { return random_; }
+    // The handlers of input/: DragCard on a card, TurnDeck on the stock (input/CardTouches.cpp).
+    CardTouch* addCardTouch(engine::SceneObject& object) override;
+    StockTouch* addStockTouch(engine::SceneObject& object) override;
 
     // ---- Lifecycle (game/GameLifecycle.cpp) ----
     // Start-up metrics, then the scene start: piles, arrangement, first deal. Registers the frame step.
@@ -94,6 +97,8 @@ public:
     void dealGameCode(const std::string& gc);
     void showNewGame();
     void hideNewGame(bool enableCard);
+    // The handle of the slid-away portrait bar: slides it back in.
+    void showPortraitBar();
     // Closes the dialog in front, as the back key does.
     void hideCurrentPopup();
     void newGameFromNoMoreMove() { resetGame(true); }
@@ -305,6 +310,44 @@ public:
     // Which dialogs are on screen, the hint state and the hint copies in flight, for the state dump.
     void addDialogState(nlohmann::json& state) const;
 
+    // ---- Settings and statistics (ui/SettingsPopup.cpp, ui/StatsPopup.cpp) ----
+    // The next game's draw mode, 1 or 3; the toast tells of a change made in the open settings dialog.
+    void SetDrawCard(int nbCards);
+    // The next game's scoring mode: 1 standard, 2 Vegas, 3 cumulative Vegas; the toast shows every time.
+    void SetScoring(int mode);
+    // The layout hand, at once: the table is laid out again for the current orientation.
+    void SetHand(bool right);
+    void SetSound();
+    // Both ask through the platform's confirmation dialog; a cancelled answer changes nothing.
+    void ResetVegasScore();
+    void ConfirmResetVegasCumulativeScore(bool result);
+    void ResetStats();
+    void ConfirmResetScores(bool result);
+    // Every control of both settings variants from the choices in force.
+    void UpdateSettingsPopup();
+    void UpdateStatsDisplay();
+
+    // ---- Outbound actions of the settings rows (outbound/OutboundActions.cpp) ----
+    void Rules();
+    void ContactUs();
+    void goToPrivacyPolicy();
+    void goToAbout();
+    void ShareIt();
+    void showRatePopupFromSettings();
+
+    // ---- Appearance sets (presentation/AppearanceSets.cpp, ui/CustomizationLayout.cpp) ----
+    // Each applies a new number at once and moves the dialog's marker; the number in use changes nothing.
+    void setCardSet(int pset);
+    void setBack(int back);
+    void setBackground(int background);
+    // Shows the markers of the current back, face set and background; hides none.
+    void UpdateSelectionsInCustomizationPopup();
+    // Lays the customization dialog out for the orientation, then scrolls its lists to the selections.
+    void UpdateCustomizationPopup();
+    void UpdateScrollViewsInCustomizationPopup();
+    // Presses `button` from code: pointer enter, submit, pointer down and up.
+    void touchit();
+
     // ---- Interface colours of the bar and the info texts in use (presentation/InterfaceColors.cpp) ----
     void changeUIPanelColorTo(const engine::Color& color, bool animated, float delay);
     void cancelUIPanelColor();
@@ -319,36 +362,14 @@ public:
     // Gives the dimming plane its collider, which keeps touches off the cards, and its touch component; part of
     // setUpDialogs. A scene without the plane gets one.
     void setUpHintMode();
-    // The dimming plane's touch check, once per frame: a touch going down ends hint mode.
-    void updateHintTouch();
+    // The dimming plane's touch check, run as each press happens: a touch going down ends hint mode.
+    void hintPlanePressed();
 
-    // ---- Class-wide animation constants ----
-    static constexpr float moveTime = 0.25f;
-    static constexpr float flipTime = 0.4f;
-    static constexpr float wrongTime = 0.035f;
-    static constexpr float overTheTop = -0.6f;
-    static constexpr engine::Ease moveEaseType = engine::Ease::OutQuint;
-    static constexpr engine::Ease flipEaseType = engine::Ease::OutQuint;
-
-    // ---- Model constants of the layout ----
-    static constexpr float ratioModel = 1.7777778f;
-    static constexpr float orthographicSizeLandscapeModel = 3.46f;
-    static constexpr float topSpaceLandscapeModel = 1.84f;
-    static constexpr float topSpacePortrait = 1.9f;
-    static constexpr float cardWidthLandscape = 0.896f;
-    static constexpr float cardHeightLandscape = 1.2816f;
-    static constexpr float cardWidthPortrait = 1.6128f;
-    static constexpr float cardHeightPortrait = 2.3076f;
-    static constexpr engine::Vec3 cardScaleLandscape{0.07f, 0.178f, 0.82f};
-    static constexpr engine::Vec3 cardScalePortrait{0.126f, 0.3205f, 0.82f};
+    // ---- Model constants ----
     static constexpr int versionCode = 17064;
     static int GetVersionCode() { return versionCode; }
 
     // ---- Game state ----
-    pileDeck* deckPile = nullptr;
-    pileWaste* wastePile = nullptr;
-    std::array<pileTable*, 7> tablePile{};
-    std::array<pileSuit*, 4> suitPile{};
     std::vector<std::unique_ptr<Card>> cardList;
     // Owns the thirteen piles: stock, waste, tableau 7 down to 1, foundations diamonds, hearts, spades, clubs.
     std::vector<std::unique_ptr<Pile>> pileList;
@@ -366,10 +387,10 @@ public:
     int nbVisibleCardOnWaste = 0;
     int undo = 5;
     bool redrawAllowed = true;
-    bool HDCards = true;
     int cardSet = 1;
     int backSet = 1;
     int backgroundSet = 6;
+    bool soundOn = true;
     bool needFirstInit = true;
     // The stored video advertisement countdown, read at the scene start.
     int videoAdsDecount = 0;
@@ -425,32 +446,14 @@ public:
     // The toast label.
     engine::SceneObject* txt = nullptr;
     Toast toast;
+    // The button touchit() presses.
+    engine::SceneObject* button = nullptr;
     bool hintModeOn = false;
     // The copies of the hint animation; their objects are removed when hint mode is left.
     std::vector<std::unique_ptr<Card>> hintCardList;
     bool autoCompleteButtonWasAnimated = false;
 
-    // ---- Layout state ----
-    int screenWidth = 0;
-    int screenHeight = 0;
-    bool landscape = false;
-    bool isRightHand = true;
-    float cardHideYSpace = 0.13f;
-    float cardVisibleYSpace = 0.34f;
-    float cardWasteXSpace = 0.29f;
-    float cardHideYSpaceLandScape = 0.13f;
-    float cardHideYSpacePortrait = 0.30f;
-    float topSpaceLandscape = 1.0f;
-    bool isTopSpaceManual = false;
-    float density = 1.0f;
-    int OSVersion = 0;
-    bool pileGenerated = false;
-    bool soundOn = true;
-    // Pixels a finger must travel before the interface treats a press as a drag.
-    int dragThreshold = 10;
-
     // ---- Scene objects (found by name; the world ones are created when the scene lacks them) ----
-    engine::SceneObject* table = nullptr;
     engine::SceneObject* backgroundTable = nullptr;
     engine::SceneObject* grayBackgroundForHint = nullptr;
     engine::SceneObject* panelLandscape = nullptr;
@@ -479,9 +482,6 @@ public:
     ui::LocalizationManager* localization = nullptr;
     bool localizationDone = false;
 
-    // Materials shared by design: one back for all 52 cards, one empty-pile image for the plain piles.
-    std::shared_ptr<engine::Material> cardBackMaterial;
-    std::shared_ptr<engine::Material> pileMaterial;
 
 private:
     void findSceneObjects();
@@ -509,15 +509,29 @@ private:
     void showText(engine::SceneObject* display, const std::string& value);
     void pulseAutoCompleteButton();
     void swapSettingsPopup(engine::SceneObject* next);
+    void showDrawChoice(int draw);
+    void showScoringChoice(bool vegas, bool cumulative);
+    void showHandChoice();
+    void showSoundChoice(bool animated);
+    void askToReset(const char* messageKey, void (*answer)(bool));
+    // Every card shows the chosen face set and back, whatever the saved cards carried.
+    void applySelectionsToCards();
+    void connectSettingsControls();
+    void connectCustomizationItems();
+    // The texts of every dialog in the player's language and the preview pictures (ui/InterfaceTexts.cpp).
+    void applyInterfaceTexts();
 
     static GameScript* instance_;
     engine::Engine& engine_;
     GameRandom random_;
     int frameCallback_ = 0;
     int enableCardsTimer_ = -1;
+    int hintPressListener_ = 0;
     AutoCompleteSteps autoCompleteSteps_{engine_};
     // The interface buttons this controller listens to, so it can stop listening when it goes.
     std::vector<std::pair<engine::ui::Button*, int>> buttonLinks_;
+    // Disconnects the toggles and switches this controller listens to.
+    std::vector<std::function<void()>> controlLinks_;
     // A deal given before the scene start (--deal), dealt instead of the first shuffle.
     std::string firstDeal_;
 };

@@ -161,10 +161,9 @@ void logLoadError(const std::string& reason) { engine::log::error(persistence::k
 // The file with the fix-ups of its version; none when there is no file or it cannot be read (which is logged).
 std::optional<GameData> readSavedGame(const std::string& path) {
     if (path.empty()) return std::nullopt;
-    persistence::LoadedGameData file = persistence::loadGameDataFile(path);
-    if (file.status == persistence::LoadStatus::Failed) logLoadError(file.error);
-    if (file.status != persistence::LoadStatus::Loaded) return std::nullopt;
-    return std::move(file.data);
+    engine::Outcome<std::optional<GameData>> file = persistence::loadGameDataFile(path);
+    if (!file) logLoadError(file.error());
+    return file ? std::move(file.value()) : std::nullopt;
 }
 
 void setText(engine::SceneObject* popup, const char* path, const std::string& value) {

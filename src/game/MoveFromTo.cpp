@@ -65,8 +65,11 @@ void MoveFromTo::applyScore(const Pile& from, const Pile& to) {
             game_.alterScoreVegas(-5);
             vegasScore = -5;
         } else {
+            // The score never falls below 0: the record keeps what was actually taken, so the undo gives back
+            // no more than that.
+            const int before = game_.score;
             game_.alterScore(-15);
-            Move::score = -15;
+            Move::score = game_.score - before;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cards/Card.h"
+#include "cards/CardTouch.h"
 #include "cards/Pile.h"
 #include "cards/pileDeck.h"
 #include "cards/pileDrag.h"
@@ -12,7 +13,6 @@
 #include "cards/pileWaste.h"
 #include "engine/SceneObject.h"
 #include "game/GameScript.h"
-#include "input/DragCard.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void GameScript::getTargetPile(const engine::SceneObject* hitGameobject, Pile*& 
     if (!hitGameobject) return;
     if (hitGameobject->name().find("Pile") != std::string::npos) {
         destinationPile = getPile(hitGameobject);
-    } else if (const DragCard* handler = hitGameobject->getComponent<DragCard>()) {
+    } else if (const CardTouch* handler = hitGameobject->getComponent<CardTouch>()) {
         destinationCard = handler->getCard();
     }
 }

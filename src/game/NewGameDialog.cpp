@@ -16,6 +16,8 @@ void GameScript::connectNewGameButtons() {
 void GameScript::disconnectButtons() {
     for (auto& [button, handle] : buttonLinks_) button->onClick.disconnect(handle);
     buttonLinks_.clear();
+    for (const auto& disconnect : controlLinks_) disconnect();
+    controlLinks_.clear();
 }
 
 void GameScript::showNewGame() {

@@ -72,8 +72,8 @@ void GameScript::SaveGameData() {
         savePiles(*this, data);
         saveCounters(*this, data);
         saveStatistics(*this, data);
-        if (const std::string error = persistence::saveGameDataFile(path, data); !error.empty())
-            engine::log::error(persistence::kSaveErrorPrefix + error);
+        if (const engine::Outcome<> saved = persistence::saveGameDataFile(path, data); !saved)
+            engine::log::error(persistence::kSaveErrorPrefix + saved.error());
     } catch (const std::exception& e) {
         engine::log::error(persistence::kSaveErrorPrefix + std::string(e.what()));
     }

@@ -29,10 +29,8 @@ void showMarker(engine::SceneObject* popup, const char* path, bool shown) {
 
 void GameScript::Won() {
     setCardsAndPileDeckEnable(false);
-    if (autocompleteButton) {
-        engine_.tweens().cancelAll(*autocompleteButton);
-        autocompleteButton->setLocalScale({1.0f, 1.0f, 1.0f});
-    }
+    // Nothing is left to complete: the undo button takes its slot back.
+    withdrawAutoComplete();
     alterScore(winTimeBonus(actualTime));
     gameState = GameState::gamewon;
     isGameWon = true;

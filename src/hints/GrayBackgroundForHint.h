@@ -4,9 +4,6 @@
 
 #include "engine/Component.h"
 
-namespace engine {
-class Input;
-}
 class GameScript;
 
 class GrayBackgroundForHint : public engine::Component {
@@ -14,6 +11,7 @@ public:
     // Kept as the plane's own setting; it gates nothing.
     bool touchable = true;
 
-    // Once per frame.
-    void Update(GameScript& game, const engine::Input& input) const;
+    // Told of every press as it happens, before the press reaches a button or a card: a press and its release
+    // in one frame then still find hint mode ended and the touch marked.
+    void pointerWentDown(GameScript& game) const;
 };

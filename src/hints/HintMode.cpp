@@ -74,7 +74,7 @@ void fadePlane(engine::Tweens& tweens, engine::SceneObject& plane, float to, eng
         std::move(options));
 }
 
-// Cards and dialogs still moving keep hint mode out; the auto-complete button's pulse does not.
+// Cards, dialogs and a sliding portrait bar keep hint mode out; the auto-complete button's pulse does not.
 bool cardsOrDialogsMoving(GameScript& game) {
     const engine::Tweens& tweens = game.engine().tweens();
     for (const auto& card : game.cardList)
@@ -82,7 +82,8 @@ bool cardsOrDialogsMoving(GameScript& game) {
     for (const engine::SceneObject* dialog :
          {game.newGamePopup, game.autoCompletePopup, game.winPopup, game.undoPopup, game.statsPopup,
           game.scoringPopup, game.informationPopup, game.noMoreMovePopup, game.customizationPopup, game.quitPopup,
-          game.settingsPopupLandscape, game.settingsPopupPortrait, game.grayBackgroundForHint})
+          game.settingsPopupLandscape, game.settingsPopupPortrait, game.grayBackgroundForHint, game.panelPortrait,
+          game.panelLandscape})
         if (dialog && tweens.anyRunning(*dialog)) return true;
     return false;
 }
@@ -151,11 +152,12 @@ void GameScript::setUpHintMode() {
         grayBackgroundForHint->addComponent<engine::BoxCollider>(engine::Vec3{1.0f, 1.0f, 0.01f});
     if (!grayBackgroundForHint->getComponent<GrayBackgroundForHint>())
         grayBackgroundForHint->addComponent<GrayBackgroundForHint>();
+    if (!hintPressListener_) hintPressListener_ = engine_.input().addPressListener([this] { hintPlanePressed(); });
 }
 
-void GameScript::updateHintTouch() {
+void GameScript::hintPlanePressed() {
     const auto* touch = grayBackgroundForHint ? grayBackgroundForHint->getComponent<GrayBackgroundForHint>() : nullptr;
-    if (touch) touch->Update(*this, engine_.input());
+    if (touch) touch->pointerWentDown(*this);
 }
 
 void GameScript::EnterHintMode() {

@@ -24,7 +24,7 @@ bool holds(const Piles& piles, const Pile* pile) {
 
 }  // namespace
 
-DragCard::DragCard() = default;
+DragCard::DragCard(GameScript& game) : game_(game) {}
 DragCard::~DragCard() = default;
 
 void DragCard::setGameScript(GameScript* gameScript) {
@@ -33,6 +33,13 @@ void DragCard::setGameScript(GameScript* gameScript) {
     dragPile = std::make_unique<pileDrag>(*gameScript, pileDrag::parkedPosition, "PileDrag");
     initialized = true;
 }
+
+void DragCard::wire(Card& card) {
+    setCardScript(&card);
+    setGameScript(&game_);
+}
+
+bool DragCard::holdsCards() const { return initialized && dragPile->count() >= 1; }
 
 void DragCard::moveDone() {
     if (cardScript) cardScript->moveDone();

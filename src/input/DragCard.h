@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/TouchHandler.h"
+#include "cards/CardTouch.h"
 #include "engine/Vec3.h"
 
 class Card;
@@ -12,7 +12,7 @@ class GameScript;
 class Pile;
 class pileDrag;
 
-class DragCard : public engine::TouchHandler {
+class DragCard : public CardTouch {
 public:
     // Finger travel, in table units, before the cards leave their place, and below which a touch is a tap.
     static constexpr float portraitMoveDistance = 0.2f;
@@ -24,11 +24,13 @@ public:
     // Reach of the four corner rays that look for the pile under a dropped card.
     static constexpr float dropRayLength = 5.0f;
 
-    DragCard();
+    // `game` is the game the handler plays in once wired to its card.
+    explicit DragCard(GameScript& game);
     ~DragCard() override;
 
     void setCardScript(Card* card) { cardScript = card; }
-    Card* getCard() const { return cardScript; }
+    void wire(Card& card) override;
+    bool holdsCards() const override;
     // Wires the handler to the game and makes the card's own drag pile, parked below the table.
     void setGameScript(GameScript* gameScript);
 
@@ -55,13 +57,11 @@ public:
     engine::Vec3 origPos{};
     std::unique_ptr<pileDrag> dragPile;
     bool initialized = false;
-    // Switched by GameScript::setCardsAndPileDeckEnable through Card::setTouchEnable; touches are ignored while false.
-    bool touchable = false;
     bool mousedown = false;
-    Card* cardScript = nullptr;
     GameScript* cardGameScript = nullptr;
 
 private:
+    GameScript& game_;
     void setThresholds();
     void pickUp();
     void take(Pile& source, const std::vector<Card*>& cards);

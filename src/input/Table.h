@@ -4,6 +4,9 @@
 #include "engine/TouchHandler.h"
 
 class GameScript;
+namespace engine {
+class SceneObject;
+}
 
 class Table : public engine::TouchHandler {
 public:
@@ -15,9 +18,13 @@ public:
     explicit Table(GameScript& game) : game_(game) {}
 
     void touchEnded(const engine::Touch& touch, bool overSameObject) override;
+    // Slides the portrait bar out of view, or back in; the handle on its edge shows only once it is away.
+    void slidePanel();
 
     bool panelVisible = true;
 
 private:
+    engine::SceneObject* handle() const;
+
     GameScript& game_;
 };

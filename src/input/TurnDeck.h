@@ -1,11 +1,11 @@
 // The touch handler on the stock's marker: a touch draws from the stock or turns the waste over.
 #pragma once
 
-#include "engine/TouchHandler.h"
+#include "cards/CardTouch.h"
 
 class GameScript;
 
-class TurnDeck : public engine::TouchHandler {
+class TurnDeck : public StockTouch {
 public:
     explicit TurnDeck(GameScript& game) : game_(game) {}
 
@@ -13,9 +13,6 @@ public:
     void touchBegan(const engine::Touch& touch) override;
     // Lifted over the stock after a refused Vegas turn-over: the information dialog explains why.
     void touchEnded(const engine::Touch& touch, bool overSameObject) override;
-
-    // Switched by pileDeck::setTouchEnable; touches are ignored while false.
-    bool touchable = false;
 
 private:
     GameScript& game_;

@@ -384,18 +384,18 @@ private:
 
 }  // namespace
 
-Outcome<GameData> decodeGameData(std::span<const std::uint8_t> bytes) {
+engine::Outcome<GameData> decodeGameData(std::span<const std::uint8_t> bytes) {
     nrbf::ReadOptions options;
     options.resolveMemberTypes = schema::knownMemberTypes;
     options.valueTypeClasses = {schema::kCard, schema::kGameState};
-    Outcome<Graph> graph = nrbf::readNrbf(bytes, options);
+    engine::Outcome<Graph> graph = nrbf::readNrbf(bytes, options);
     if (!graph) {
-        return Outcome<GameData>::failure(graph.error());
+        return engine::Outcome<GameData>::failure(graph.error());
     }
     try {
         return Decoder(graph.value()).decode();
     } catch (const DecodeError& error) {
-        return Outcome<GameData>::failure(error.what());
+        return engine::Outcome<GameData>::failure(error.what());
     }
 }
 

@@ -219,7 +219,7 @@ private:
 
 }  // namespace
 
-Outcome<std::vector<std::uint8_t>> encodeGameData(const GameData& data) {
+engine::Outcome<std::vector<std::uint8_t>> encodeGameData(const GameData& data) {
     return nrbf::writeNrbf(Encoder().build(data));
 }
 

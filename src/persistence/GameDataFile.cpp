@@ -1,38 +1,34 @@
 #include "persistence/GameDataFile.h"
 
-#include "persistence/AtomicFile.h"
+#include "engine/AtomicFile.h"
+#include "engine/FileRead.h"
 #include "persistence/GameDataFormat.h"
 
 namespace persistence {
 
-LoadedGameData loadGameDataFile(const std::string& path) {
-    LoadedGameData result;
-    if (!fileExists(path)) {
-        return result;
+engine::Outcome<std::optional<GameData>> loadGameDataFile(const std::string& path) {
+    using Result = engine::Outcome<std::optional<GameData>>;
+    if (!engine::pathExists(path)) {
+        return std::optional<GameData>();
     }
-    result.status = LoadStatus::Failed;
-    Outcome<std::vector<std::uint8_t>> bytes = readFileLimited(path, kMaxGameDataFileBytes);
+    engine::Outcome<std::vector<std::uint8_t>> bytes = engine::readRegularFile(path, kMaxGameDataFileBytes);
     if (!bytes) {
-        result.error = bytes.error();
-        return result;
+        return Result::failure(bytes.error());
     }
-    Outcome<GameData> data = decodeGameData(bytes.value());
+    engine::Outcome<GameData> data = decodeGameData(bytes.value());
     if (!data) {
-        result.error = data.error();
-        return result;
+        return Result::failure(data.error());
     }
-    result.status = LoadStatus::Loaded;
-    result.data = std::move(data.value());
-    applyVersionFixups(result.data);
-    return result;
+    applyVersionFixups(data.value());
+    return std::optional<GameData>(std::move(data.value()));
 }
 
-std::string saveGameDataFile(const std::string& path, const GameData& data) {
-    Outcome<std::vector<std::uint8_t>> bytes = encodeGameData(data);
+engine::Outcome<> saveGameDataFile(const std::string& path, const GameData& data) {
+    engine::Outcome<std::vector<std::uint8_t>> bytes = encodeGameData(data);
     if (!bytes) {
-        return bytes.error();
+        return engine::Outcome<>::failure(bytes.error());
     }
-    return writeFileAtomically(path, bytes.value());
+    return engine::writeFileAtomically(path, bytes.value());
 }
 
 }  // namespace persistence

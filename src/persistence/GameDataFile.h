@@ -1,9 +1,11 @@
-// Loading and saving the saved-game file as the game controller needs it: what happened, and why it failed.
+// Loading and saving the saved-game file as the game controller needs it: the game, or why there is none.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
+#include "engine/Outcome.h"
 #include "persistence/GameData.h"
 
 namespace persistence {
@@ -14,21 +16,11 @@ inline constexpr std::size_t kMaxGameDataFileBytes = 8u << 20;
 inline constexpr const char* kSaveErrorPrefix = "An error occurred during SaveGameData : ";
 inline constexpr const char* kLoadErrorPrefix = "An error occurred during LoadGameData : ";
 
-enum class LoadStatus {
-    Missing,  // no file: deal a new game, nothing to log
-    Failed,   // unreadable: log kLoadErrorPrefix + error, deal a new game
-    Loaded,   // `data` holds the file with the version fix-ups applied
-};
+// The file with the version fix-ups applied; nothing when there is no file (deal a new game, log nothing); a
+// failure when it cannot be read (log kLoadErrorPrefix + the reason, deal a new game).
+engine::Outcome<std::optional<GameData>> loadGameDataFile(const std::string& path);
 
-struct LoadedGameData {
-    LoadStatus status = LoadStatus::Missing;
-    GameData data;
-    std::string error;
-};
-
-LoadedGameData loadGameDataFile(const std::string& path);
-
-// Encodes and atomically replaces the file; returns the reason of a failure, or empty.
-std::string saveGameDataFile(const std::string& path, const GameData& data);
+// Encodes and atomically replaces the file.
+engine::Outcome<> saveGameDataFile(const std::string& path, const GameData& data);
 
 }  // namespace persistence

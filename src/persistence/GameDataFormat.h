@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "persistence/GameData.h"
-#include "persistence/Outcome.h"
+#include "engine/Outcome.h"
 
 namespace persistence {
 
-Outcome<std::vector<std::uint8_t>> encodeGameData(const GameData& data);
+engine::Outcome<std::vector<std::uint8_t>> encodeGameData(const GameData& data);
 
 // Reads a file's bytes as they are: no version fix-ups (applyVersionFixups), no card count check (cardCount).
 // Fails, with the reason, for a damaged stream, a root that is not a GameData, a member of the wrong type, piles
 // that are not 7 and 4 lists, a list longer than its storage, or an undo record that is null or of unknown class.
-Outcome<GameData> decodeGameData(std::span<const std::uint8_t> bytes);
+engine::Outcome<GameData> decodeGameData(std::span<const std::uint8_t> bytes);
 
 }  // namespace persistence

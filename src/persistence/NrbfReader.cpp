@@ -511,13 +511,13 @@ private:
 
 }  // namespace
 
-Outcome<Graph> readNrbf(std::span<const std::uint8_t> bytes, const ReadOptions& options) {
+engine::Outcome<Graph> readNrbf(std::span<const std::uint8_t> bytes, const ReadOptions& options) {
     try {
         return Parser(bytes, options).run();
     } catch (const NrbfError& error) {
-        return Outcome<Graph>::failure(error.what());
+        return engine::Outcome<Graph>::failure(error.what());
     } catch (const std::bad_alloc&) {
-        return Outcome<Graph>::failure("out of memory");
+        return engine::Outcome<Graph>::failure("out of memory");
     }
 }
 

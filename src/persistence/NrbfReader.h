@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "persistence/NrbfGraph.h"
-#include "persistence/Outcome.h"
+#include "engine/Outcome.h"
 
 namespace persistence::nrbf {
 
@@ -33,6 +33,6 @@ struct ReadOptions {
 // The bytes are untrusted: every length, count and reference is checked, and any failure comes back as text.
 // The graph of the stream; its root is the header's root object. Bytes after the end record are ignored,
 // as the standard reader ignores them.
-Outcome<Graph> readNrbf(std::span<const std::uint8_t> bytes, const ReadOptions& options = {});
+engine::Outcome<Graph> readNrbf(std::span<const std::uint8_t> bytes, const ReadOptions& options = {});
 
 }  // namespace persistence::nrbf

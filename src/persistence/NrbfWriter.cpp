@@ -457,13 +457,13 @@ private:
 
 }  // namespace
 
-Outcome<std::vector<std::uint8_t>> writeNrbf(const Graph& graph) {
+engine::Outcome<std::vector<std::uint8_t>> writeNrbf(const Graph& graph) {
     try {
         return Writer(graph).run();
     } catch (const NrbfError& error) {
-        return Outcome<std::vector<std::uint8_t>>::failure(error.what());
+        return engine::Outcome<std::vector<std::uint8_t>>::failure(error.what());
     } catch (const std::out_of_range&) {
-        return Outcome<std::vector<std::uint8_t>>::failure("an array without lengths");
+        return engine::Outcome<std::vector<std::uint8_t>>::failure("an array without lengths");
     }
 }
 

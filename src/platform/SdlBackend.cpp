@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "platform/HostInfo.h"
+#include "platform/SdlConfirmation.h"
 #include "platform/SdlTexture.h"
 
 namespace platform {
@@ -150,6 +151,11 @@ std::unique_ptr<engine::Texture> SdlBackend::renderText(const engine::TextReques
     SurfacePtr surface = text_.render(request);
     if (!surface) return nullptr;
     return textureFromSurface(*surface, request.utf8);
+}
+
+std::unique_ptr<engine::ConfirmationDialog> SdlBackend::createConfirmationDialog() {
+    if (!window_) return nullptr;
+    return std::make_unique<SdlConfirmation>(window_.get());
 }
 
 std::string SdlBackend::rendererName() const {

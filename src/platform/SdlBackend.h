@@ -47,6 +47,8 @@ public:
     bool saveScreenshot(const std::string& file) override;
 
     engine::AudioDevice* audio() override { return audio_.get(); }
+    // A window asks with SDL's message box; headless runs keep the question for the automation to answer.
+    std::unique_ptr<engine::ConfirmationDialog> createConfirmationDialog() override;
     bool headless() const { return options_.headless; }
     // SDL's name for the renderer in use ("software", "opengl", ...).
     std::string rendererName() const;

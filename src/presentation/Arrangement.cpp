@@ -45,6 +45,8 @@ void GameScript::updateTopSpaceLandscape() {
 
 void GameScript::setOrientationToLandscape() {
     QuitHintMode();
+    // Held cards land against the table they were dragged over, before its piles move.
+    endDragsBeforeLayout();
     landscape = true;
     updateTopSpaceLandscape();
     cardHideYSpace = cardHideYSpaceLandScape;
@@ -69,6 +71,7 @@ void GameScript::setOrientationToLandscape() {
 
 void GameScript::setOrientationToPortrait() {
     QuitHintMode();
+    endDragsBeforeLayout();
     const float ratio = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
     cardHideYSpace = ratio > 0.63f ? 0.18f : 0.30f;
     cardHideYSpacePortrait = cardHideYSpace;

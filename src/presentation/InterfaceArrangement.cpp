@@ -1,6 +1,11 @@
 #include <array>
 
 #include "engine/Engine.h"
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -47,6 +52,47 @@ bool placed(std::initializer_list<engine::SceneObject*> objects) {
     return true;
 }
 
+// The bar's rectangle in canvas units.
+std::optional<engine::ui::Rect> canvasRect(const engine::SceneObject& object) {
+    const auto frame = RectTransform::frameOf(object);
+    if (!frame) return std::nullopt;
+    const engine::ui::Rect r = frame->rect();
+    const Vec2 a = frame->toCanvas.apply(r.min);
+    const Vec2 b = frame->toCanvas.apply(r.max);
+    return engine::ui::Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+// Each button takes the touches of its whole slot: across the bar, and along it halfway to its neighbours
+// (or to the bar's end), however small its icon is drawn.
+void fitSlotsToBar(engine::SceneObject* bar, const std::vector<engine::SceneObject*>& slots, bool alongY) {
+    const auto barRect = bar ? canvasRect(*bar) : std::nullopt;
+    if (!barRect) return;
+    const auto along = [alongY](Vec2 p) { return alongY ? p.y : p.x; };
+    std::vector<engine::SceneObject*> order = slots;
+    std::sort(order.begin(), order.end(),
+              [&](auto* a, auto* b) { return along(rectOf(a)->position()) < along(rectOf(b)->position()); });
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const float at = along(rectOf(order[i])->position());
+        const float low = i == 0 ? along(barRect->min) : (at + along(rectOf(order[i - 1])->position())) / 2.0f;
+        const float high =
+            i + 1 == order.size() ? along(barRect->max) : (at + along(rectOf(order[i + 1])->position())) / 2.0f;
+        engine::ui::Rect slot = *barRect;
+        (alongY ? slot.min.y : slot.min.x) = low;
+        (alongY ? slot.max.y : slot.max.x) = high;
+        const Vec2 centre = rectOf(order[i])->position();
+        const engine::ui::Rect own = rectOf(order[i])->rect();
+        const engine::ui::Rect padding{{slot.min.x - (centre.x + own.min.x), slot.min.y - (centre.y + own.min.y)},
+                                       {centre.x + own.max.x - slot.max.x, centre.y + own.max.y - slot.max.y}};
+        if (auto* g = order[i]->getComponent<engine::ui::Graphic>()) g->setRaycastPadding(padding);
+    }
+}
+
+void sharePadding(engine::SceneObject* from, engine::SceneObject* to) {
+    auto* source = from ? from->getComponent<engine::ui::Graphic>() : nullptr;
+    auto* target = to ? to->getComponent<engine::ui::Graphic>() : nullptr;
+    if (source && target) target->setRaycastPadding(source->raycastPadding());
+}
+
 float scrollPosition(engine::SceneObject* popup) {
     auto* view = popup ? popup->find("Mask/ScrollView") : nullptr;
     auto* scroll = view ? view->getComponent<engine::ui::ScrollView>() : nullptr;
@@ -82,6 +128,7 @@ void GameScript::arrangeInterface(bool inLandscape) {
     newGameButton = part(bar, "NewGameButton");
     spaceBarButtons(inLandscape);
     swapSettingsPopup(inLandscape ? settingsPopupLandscape : settingsPopupPortrait);
+    UpdateCustomizationPopup();
 }
 
 void GameScript::placeLandscapeBar() {
@@ -122,6 +169,10 @@ void GameScript::spaceBarButtons(bool inLandscape) {
         moveX(undoButton, slot);
         moveX(autocompleteButton, slot);
     }
+    if (!placed({undoButton})) return;
+    fitSlotsToBar(inLandscape ? panelLandscape : panelPortrait,
+                  {settingsButton, scoresButton, hintButton, undoButton, newGameButton}, inLandscape);
+    sharePadding(undoButton, autocompleteButton);
 }
 
 void GameScript::carryUndoSlotTo(engine::SceneObject* bar) {

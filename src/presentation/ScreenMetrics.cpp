@@ -3,10 +3,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/ui/Elements.h"
 #include "game/GameScript.h"
 #include "persistence/PreferenceKeys.h"
-#include "ui/LocalizationManager.h"
 
 namespace {
 
@@ -51,12 +49,6 @@ void GameScript::startUpMetrics() {
     UpdateResolution();
     currentPopup = Popup::none;
     SetLocalizationAndMenuApparences();
-}
-
-void GameScript::SetLocalizationAndMenuApparences() {
-    if (localizationDone || !localization) return;
-    localizationDone = true;
-    engine::ui::applyTexts(engine_, [this](std::string_view key) { return localization->text(key); });
 }
 
 void GameScript::UpdateResolution() {

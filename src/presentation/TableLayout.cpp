@@ -3,13 +3,13 @@
 #include <string>
 
 #include "cards/Card.h"
+#include "cards/CardTouch.h"
 #include "cards/pileDeck.h"
 #include "cards/pileSuit.h"
 #include "cards/pileTable.h"
 #include "cards/pileWaste.h"
 #include "engine/Engine.h"
 #include "game/GameScript.h"
-#include "input/DragCard.h"
 #include "cards/pileDrag.h"
 
 void GameScript::generatePiles() {
@@ -39,8 +39,8 @@ void GameScript::generatePiles() {
 void GameScript::endDragsBeforeLayout() {
     const engine::Touch at{engine_.input().position()};
     for (const auto& card : cardList) {
-        DragCard* handler = card->dragHandler();
-        if (handler && handler->initialized && handler->dragPile->count() >= 1) handler->touchEnded(at, false);
+        CardTouch* handler = card->dragHandler();
+        if (handler && handler->holdsCards()) handler->touchEnded(at, false);
     }
 }
 

@@ -55,6 +55,7 @@ void GameScript::setUpDialogs() {
         };
     };
 
+    connect(panelPortrait, "Handle", [this] { showPortraitBar(); });
     for (engine::SceneObject* panel : {panelLandscape, panelPortrait}) {
         connect(panel, "SettingsButton", bar([this] { showSettingsPopup(); }));
         connect(panel, "HintButton", bar([this] { EnterHintMode(); }));
@@ -93,4 +94,10 @@ void GameScript::setUpDialogs() {
     connect(quitPopup, "OK", [this] { Quit(); });
     connect(quitPopup, "NO", closing([this] { hideQuitPopup(); }));
     connect(quitPopup, "X", closing([this] { hideQuitPopup(); }));
+    connectSettingsControls();
+    connectCustomizationItems();
+    UpdateSettingsPopup();
+    applySelectionsToCards();
+    UpdateSelectionsInCustomizationPopup();
+    UpdateCustomizationPopup();
 }

@@ -46,6 +46,7 @@ void slideBackToSettings(GameScript& game, engine::SceneObject* page, void (*pag
 void GameScript::showCustomizationPopup(int tab) {
     currentPopup = Popup::customization;
     customizationPopupSelection(tab);
+    UpdateScrollViewsInCustomizationPopup();
     slideOverSettings(*this, customizationPopup);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/GameScript.h"
 #include "ui/PopupAnimation.h"
+#include "ui/ScrollImageFade.h"
 
 void GameScript::showSettingsPopup() {
     if (hintCancelled) return;
@@ -14,6 +15,9 @@ void GameScript::showSettingsPopup() {
         scroll->stopMovement();
         scroll->setVerticalNormalizedPosition(1.0f);
     }
+    engine::SceneObject* bar = view ? view->find("Scrollbar Vertical") : nullptr;
+    if (auto* hint = bar ? bar->getComponent<ui::ScrollImageFade>() : nullptr) hint->Init();
+    showSoundChoice(false);
     openPopup(Popup::settings, settingsPopup, PopupSize::big);
 }
 
@@ -21,6 +25,7 @@ void GameScript::hideSettingsPopup() { closePopup(settingsPopup, true); }
 
 void GameScript::showStatsPopup() {
     if (hintCancelled) return;
+    UpdateStatsDisplay();
     openPopup(Popup::stats, statsPopup, PopupSize::medium);
 }
 

@@ -148,6 +148,14 @@ void info(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+// A five-pointed star with softened tips, so it reads as "rate" and not as the sparkle of auto-complete.
+void rate(cairo_t* cr) {
+    pen(cr, 6);
+    starPath(cr, 48, 51, 40, 17, 5);
+    cairo_fill_preserve(cr);
+    cairo_stroke(cr);
+}
+
 }  // namespace
 
 const std::vector<IconDrawing>& iconDrawings() {
@@ -155,6 +163,7 @@ const std::vector<IconDrawing>& iconDrawings() {
         {"iconHint", hint},       {"iconUndo", undo},         {"iconSettings", settings},
         {"iconScores", scores},   {"iconNewGame", newGame},   {"iconAutoComplete", autoComplete},
         {"iconClose", closeIcon}, {"iconShare", share},       {"iconInfo", info},
+        {"iconRate", rate},
     };
     return all;
 }

@@ -5,10 +5,12 @@ The interface is laid out on a canvas 1280 units wide in landscape and 720 in po
 both orientations fit 680 x 540 units, so they fit a 720-wide portrait screen and a 19.5:9 landscape phone
 (1280 x 590 units). English texts come from assets/lang/en.json; every keyed text also carries its key.
 
-Run from anywhere: python3 tools/scenegen/make_game_scene.py
+Run from anywhere: python3 tools/scenegen/make_game_scene.py [OUTPUT]
+(OUTPUT defaults to assets/Scenes/Game.json; the tests write elsewhere and compare with the committed file).
 """
 import json
 import pathlib
+import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 EN = json.loads((ROOT / "assets/lang/en.json").read_text(encoding="utf-8"))
@@ -271,9 +273,15 @@ def panel_portrait():
         r = rect(anchor=(ax, 0.5), pos=(x, 14), size=(56, 56))
         caption = rect(pos=(0, -46), size=(136, 24))
         buttons.append(bar_button(name, icon, key, r, caption))
+    # Rides on the bar's top edge, so it peeks in at the bottom of the screen while the bar is slid away; shown
+    # only then. A tap on it brings the bar back.
+    grip = node("Grip", {"rect": rect(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 10), size=(96, 12)),
+                         "image": {**image(UI + "scrollbarHandle", color=BAR_GREY, sliced=6), "raycast": False}})
+    handle = node("Handle", {"rect": rect(anchor=(0.5, 1), pivot=(0.5, 0), pos=(0, -4), size=(240, 60)),
+                             "image": image(color=[0, 0, 0, 0.32], sliced=None), "button": {}}, [grip], active=False)
     comps = {"rect": rect(anchor_min=(0, 0), anchor_max=(1, 0), pos=(0, 56), size=(0, 112)),
              "image": image(color=[0, 0, 0, 0.32])}
-    return node("panelPortrait", comps, buttons, active=False)
+    return node("panelPortrait", comps, buttons + [handle], active=False)
 
 
 def info_landscape():
@@ -292,8 +300,11 @@ def info_portrait():
     texts = [label(name, rect(anchor_min=(i / 3, 0), anchor_max=((i + 1) / 3, 1), size=(0, 0)), key, size=24,
                    color=BAR_GREY, bold=True, align=align, fit=14)
              for name, key, i, align in thirds]
-    comps = {"rect": rect(anchor_min=(0, 0), anchor_max=(1, 0), pivot=(0.5, 0), pos=(0, 122), size=(-48, 40))}
+    # A touch target of its own: a tap on the time, score or moves is not a tap on the felt.
+    comps = {"rect": rect(anchor_min=(0, 0), anchor_max=(1, 0), pivot=(0.5, 0), pos=(0, 122), size=(-48, 40)),
+             "image": image(color=[0, 0, 0, 0])}
     return node("infoPortrait", comps, texts, active=False)
+
 
 
 # ---- settings -------------------------------------------------------------------------------------
@@ -313,17 +324,18 @@ def settings_content():
         toggle_row("ThreeCards", 136, "THREE_CARDS_OPTION", "THREE_CARDS_UNDER_TEXT")], 228, group=True)
     add(draw, 236)
 
-    def previews(prefix, textures):
-        return [picture(f"{prefix}{i + 1}", rect(anchor=(1, 0.5), pos=(-170 + i * 44, 0), size=(38, 54)), tex)
+    def previews(prefix, textures, size=(38, 54)):
+        return [picture(f"{prefix}{i + 1}", rect(anchor=(1, 0.5), pos=(-170 + i * 44, 0), size=size), tex)
                 for i, tex in enumerate(textures)]
 
+    tables = ["Textures/Previews/background6", "Textures/Previews/background1", "Textures/Previews/background9"]
     fronts = ["Textures/Cards/HD/Set1/1_11", "Textures/Cards/HD/Set2/3_12", "Textures/Cards/HD/Set4/0_13"]
     backs = ["Textures/Backs/HD/back1", "Textures/Backs/HD/back12", "Textures/Backs/HD/back4"]
     custom = lambda y0: section("Customization", y0, [
         section_title(8, "CUSTOMIZATION"),
         link_row("Front", 56, "CARD_FACE", previews("Front", fronts), h=72),
         link_row("Back", 136, "CARD_BACK", previews("Back", backs), h=72),
-        link_row("Background", 216, "BACKGROUND", h=72)], 296)
+        link_row("Background", 216, "BACKGROUND", previews("Background", tables, size=(40, 30)), h=72)], 296)
     add(custom, 304)
 
     layout = lambda y0: section("LayoutStyle", y0, [
@@ -564,8 +576,8 @@ def scoring_popup():
         picture("Line", top(0, bonus_y - 24, w - 80, 2), None, color=LINE),
         node("TimeBonus", {"rect": top_left(40, bonus_y + 10, 580, 40),
                            "text": text("TIME_BONUS", size=22, bold=True, align="middleLeft", fit=13)}, [
-            label("Points", rect(anchor=(1, 0.5), pivot=(1, 0.5), size=(260, 40)), value="700000 \u00f7 s", size=22,
-                  bold=True, color=ACCENT, align="middleRight")]),
+            label("Points", rect(anchor=(1, 0.5), pivot=(1, 0.5), size=(350, 52)), "TIME_BONUS_RULE", size=19,
+                  bold=True, color=ACCENT, align="middleRight", wrap=True, fit=12)]),
     ], "SCORING")
 
 
@@ -579,7 +591,7 @@ def customization_popup():
     def tab(name, x, key, selected):
         return node(name, {"rect": top(x, 125, 164, 50),
                            "image": image(UI + "buttonSecondary", color="#e2e2e2" if selected else WHITE, sliced=30),
-                           "button": {}}, [label("Text", rect(stretch=True, offset_min=(8, 0), offset_max=(-8, 0)),
+                           "button": {}}, [label("Text", rect(stretch=True, offset_min=(18, 4), offset_max=(-18, -4)),
                                                  key, size=20, bold=True, fit=12)])
 
     def scroll(name, items, scroll_range, shown):
@@ -591,9 +603,10 @@ def customization_popup():
                  "scrollView": {"scrollbar": ""}}
         return node(name, comps, [viewport], active=shown)
 
-    def marker(active):
+    # Hidden until the game shows the markers of the player's selections.
+    def marker():
         return picture("Selected", rect(anchor=(1, 1), pos=(-10, -10), size=(40, 40)), UI + "selectionMarker",
-                       active=active)
+                       active=False)
 
     face_row = (view_h + 790) / 6
     faces = []
@@ -606,7 +619,7 @@ def customization_popup():
         faces.append(node(f"Set{n}", {"rect": rect(anchor=(0.5, 1), pos=(0, -(n - 0.5) * face_row),
                                                    size=(470, face_row - 14)),
                                       "image": image(UI + "buttonSecondary", sliced=30), "button": {}},
-                          cards + [marker(n == 1)]))
+                          cards + [marker()]))
 
     back_row = (view_h + 790) / 6
     backs = []
@@ -615,7 +628,7 @@ def customization_popup():
         backs.append(node(f"Back{n}", {"rect": rect(anchor=(0.5, 1), pos=((col - 1) * 160, -(r + 0.5) * back_row),
                                                     size=(122, 174)),
                                        "image": image(f"Textures/Backs/HD/back{n}"), "button": {}},
-                          [marker(n == 1)]))
+                          [marker()]))
 
     bg_row = (view_h + 422) / 4
     backgrounds = []
@@ -625,7 +638,7 @@ def customization_popup():
             "rect": rect(anchor=(0.5, 1), pos=((col - 1) * 160, -(r + 0.5) * bg_row), size=(152, 100)),
             "image": image(UI + "buttonSecondary", sliced=30), "button": {}}, [
             picture("Preview", rect(size=(136, 76.5)), f"Textures/Previews/background{n}"),
-            marker(n == 6)]))
+            marker()]))
 
     mask = node("Mask", {"rect": rect(size=(w, mask_h)), "image": panel_image(), "mask": {}}, [
         node("Title", {"rect": top(0, 61, 360, 56)}, [label("Text", rect(stretch=True), "CUSTOMIZATION", size=TITLE,
@@ -662,9 +675,9 @@ def interface():
 
 def main():
     scene = {"objects": world() + [interface()]}
-    out = ROOT / "assets/Scenes/Game.json"
+    out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "assets/Scenes/Game.json"
     out.write_text(json.dumps(scene, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
-    print(f"wrote {out.relative_to(ROOT)}")
+    print(f"wrote {out}")
 
 
 if __name__ == "__main__":

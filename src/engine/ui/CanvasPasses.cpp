@@ -71,9 +71,9 @@ struct RaycastWalk {
         const auto& children = node.children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             if (SceneObject* hit = visit(**it, RectTransform::childFrame(frame, **it))) return hit;
-        if (!inside) return nullptr;
         for (const auto& c : node.components())
-            if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget())
+            if (const auto* g = dynamic_cast<const Graphic*>(c.get());
+                g && g->raycastTarget() && g->hitArea(frame.rect()).contains(local))
                 return const_cast<SceneObject*>(&node);
         return nullptr;
     }

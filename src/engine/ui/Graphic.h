@@ -48,6 +48,14 @@ public:
     // Whether a touch on this element stops here (and bubbles to its button) or passes through.
     bool raycastTarget() const { return raycastTarget_; }
     void setRaycastTarget(bool target) { raycastTarget_ = target; }
+    // Where touches count, as the element's own rectangle moved inward on each side by these element units
+    // (left, bottom, right, top); negative values reach beyond it, so a small icon can take a whole slot.
+    const Rect& raycastPadding() const { return raycastPadding_; }
+    void setRaycastPadding(const Rect& padding) { raycastPadding_ = padding; }
+    Rect hitArea(const Rect& rect) const {
+        return {{rect.min.x + raycastPadding_.min.x, rect.min.y + raycastPadding_.min.y},
+                {rect.max.x - raycastPadding_.max.x, rect.max.y - raycastPadding_.max.y}};
+    }
 
     virtual void draw(DrawContext& context, const DrawState& state) = 0;
 
@@ -64,6 +72,7 @@ private:
     Color color_{};
     Color tint_{};
     bool raycastTarget_;
+    Rect raycastPadding_{};
 };
 
 }  // namespace engine::ui

@@ -41,8 +41,8 @@ void Toggle::setIsOn(bool on) {
 void Toggle::tapped() {
     if (!isInteractable()) return;
     const ToggleGroup* g = group();
-    if (on_ && g && !g->allowSwitchOff()) return;
-    setIsOn(!on_);
+    if (!(on_ && g && !g->allowSwitchOff())) setIsOn(!on_);
+    onTapped.emit();
 }
 
 void Toggle::pointerClick(PointerEvent&) { tapped(); }

@@ -22,6 +22,8 @@ public:
     // The same without telling anyone (for showing a state the game already holds).
     void setIsOnWithoutNotify(bool on);
     Signal<bool> onValueChanged;
+    // Every tap, also one that leaves the state as it was (the chosen option of a group tapped again).
+    Signal<> onTapped;
 
     // Path of the checkmark below this element.
     const std::string& checkmarkPath() const { return checkmarkPath_; }

@@ -1,4 +1,4 @@
-#include "game/SolitaireGame.h"
+#include "app/SolitaireGame.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "app/AutomationCommands.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "input/TouchCommands.h"
+#include "app/TouchCommands.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ std::string SolitaireGame::applyOptions(const app::GameOptions& options) {
 void SolitaireGame::start(engine::Engine& engine) {
     const std::uint64_t seed = options_.seed ? *options_.seed : GameRandom::clockSeed();
     try {
+        // The game chooses the language with its first pass over the interface texts.
         localization_ = std::make_unique<ui::LocalizationManager>(engine.options().assetDir, engine.device().languages);
-        if (const auto language = localization_->deviceLanguage()) localization_->setLanguage(*language);
     } catch (const ui::LocalizationError& e) {
         engine::log::warning(std::string("Interface texts unavailable, showing their keys: ") + e.what());
     }

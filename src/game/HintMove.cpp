@@ -1,4 +1,4 @@
-#include "hints/HintMove.h"
+#include "game/HintMove.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/GameRandom.h"
+#include "cards/GameRandom.h"
 
 #include <chrono>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "input/TouchCommands.h"
+#include "app/TouchCommands.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/Toast.h"
+#include "engine/ui/Toast.h"
 
 #include <algorithm>
 
