@@ -14,7 +14,7 @@
 #include "platform/AnalyticsLog.h"
 #include "platform/SdlBackend.h"
 #include "platform/TestAdNetwork.h"
-#include "startup/StartupComponents.h"
+#include "app/StartupComponents.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct Table {
     explicit Table(platform::TestAdNetworkSettings settings)
         : engine(makeBackend(), {SOLITAIRE_ASSET_DIR, (std::filesystem::temp_directory_path() / "solitaire-ads-bench").string()}),
           network(engine, settings) {
-        startup::registerStartupComponents(engine, network, analytics);
+        app::registerStartupComponents(engine, network, analytics);
     }
     static std::unique_ptr<platform::SdlBackend> makeBackend() {
         platform::SdlBackendOptions screen;

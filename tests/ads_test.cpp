@@ -21,15 +21,15 @@
 namespace {
 
 namespace fs = std::filesystem;
-using platform::AdFormat;
+using engine::AdFormat;
 
 struct Event {
     double gameTime;
     double realTime;
     std::string name;
-    std::vector<platform::AnalyticsParameter> parameters;
+    std::vector<engine::AnalyticsParameter> parameters;
 
-    const platform::AnalyticsParameter* parameter(const std::string& key) const {
+    const engine::AnalyticsParameter* parameter(const std::string& key) const {
         for (const auto& p : parameters)
             if (p.name == key) return &p;
         return nullptr;
@@ -38,10 +38,10 @@ struct Event {
     std::string text(const std::string& key) const { return std::get<std::string>(parameter(key)->value); }
 };
 
-class RecordingAnalytics : public platform::Analytics {
+class RecordingAnalytics : public engine::Analytics {
 public:
     explicit RecordingAnalytics(engine::Engine& engine) : engine_(engine) {}
-    void logEvent(const std::string& name, const std::vector<platform::AnalyticsParameter>& parameters) override {
+    void logEvent(const std::string& name, const std::vector<engine::AnalyticsParameter>& parameters) override {
         events.push_back({engine_.clock().gameTime(), engine_.clock().realTime(), name, parameters});
     }
     std::vector<std::string> names() const {

@@ -15,10 +15,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRoot.h"
 #include "platform/AnalyticsLog.h"
-#include "platform/LocaleCountry.h"
+#include "engine/LocaleCountry.h"
 #include "platform/TestAdNetwork.h"
 #include "startup/LoadingManager.h"
-#include "startup/StartupComponents.h"
+#include "app/StartupComponents.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ protected:
         platform::TestAdNetworkSettings settings;
         settings.latency = 0.2;
         network = std::make_unique<platform::TestAdNetwork>(*engine, settings);
-        startup::registerStartupComponents(*engine, *network, *analytics);
+        app::registerStartupComponents(*engine, *network, *analytics);
     }
     void TearDown() override {
         network.reset();
@@ -112,7 +112,7 @@ TEST(LocaleCountry, TheCountryOfALocaleName) {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
         {"de_DE.UTF-8", "DE"}, {"fr_ch@euro", "CH"}, {"en_GB", "GB"}, {"C", std::nullopt},
         {"de", std::nullopt},  {"C.UTF-8", std::nullopt}, {"sr_RS@latin", "RS"}, {"x_123", std::nullopt}};
-    for (const auto& [locale, country] : cases) EXPECT_EQ(platform::countryOfLocale(locale), country) << locale;
+    for (const auto& [locale, country] : cases) EXPECT_EQ(engine::countryOfLocale(locale), country) << locale;
 }
 
 TEST(LocaleCountry, TheEuropeanUnionTestMatchesCodesExactly) {

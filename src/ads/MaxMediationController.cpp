@@ -11,9 +11,9 @@
 
 namespace {
 
-using platform::AdError;
-using platform::AdFormat;
-using platform::AdInfo;
+using engine::AdError;
+using engine::AdFormat;
+using engine::AdInfo;
 namespace keys = persistence::preferences;
 
 constexpr double bannerLoopSeconds = 10.0;
@@ -32,8 +32,8 @@ MaxMediationController* MaxMediationController::instance_ = nullptr;
 std::function<void()> MaxMediationController::_OnAdShown;
 std::function<void(bool)> MaxMediationController::_OnAdClosed;
 
-MaxMediationController::MaxMediationController(engine::Engine& engine, platform::AdMediation& mediation,
-                                               platform::Analytics& analytics)
+MaxMediationController::MaxMediationController(engine::Engine& engine, engine::AdMediation& mediation,
+                                               engine::Analytics& analytics)
     : engine_(engine), mediation_(mediation), analytics_(analytics) {}
 
 MaxMediationController::~MaxMediationController() {
@@ -76,7 +76,7 @@ void MaxMediationController::Init() {
 }
 
 void MaxMediationController::initializeInterstitialAds() {
-    platform::AdEvents e;
+    engine::AdEvents e;
     e.loaded = [this](const std::string&, const AdInfo&) { interstitialRetryAttempt = 0; };
     e.loadFailed = [this](const std::string&, const AdError& error) {
         logEvent("ad_inter_load_fail", {{"interstitialRetryAttempt", interstitialRetryAttempt}, {"errorInfo", error.message}});
@@ -112,7 +112,7 @@ void MaxMediationController::initializeInterstitialAds() {
 }
 
 void MaxMediationController::initializeRewardedAds() {
-    platform::AdEvents e;
+    engine::AdEvents e;
     e.loaded = [this](const std::string&, const AdInfo&) {
         engine::log::info("Rewarded ad loaded");
         rewardedRetryAttempt = 0;
@@ -143,10 +143,10 @@ void MaxMediationController::initializeRewardedAds() {
 }
 
 void MaxMediationController::initializeBannerAds() {
-    platform::AdEvents e;
+    engine::AdEvents e;
     e.revenuePaid = [this](const std::string&, const AdInfo& info) { logImpression(info); };
     mediation_.subscribe(AdFormat::Banner, std::move(e));
-    mediation_.createView(AdFormat::Banner, BannerAdUnitId, platform::AdPosition::TopCenter);
+    mediation_.createView(AdFormat::Banner, BannerAdUnitId, engine::AdPosition::TopCenter);
     mediation_.setViewExtraParameter(AdFormat::Banner, BannerAdUnitId, "adaptive_banner", "false");
     mediation_.setViewBackgroundColor(AdFormat::Banner, BannerAdUnitId, {0.0f, 0.0f, 0.0f, 1.0f});
 }
@@ -265,8 +265,8 @@ void MaxMediationController::ToggleBannerVisibility() {
 }
 
 void MaxMediationController::InitializeMRecAds() {
-    mediation_.createView(AdFormat::MRec, MRecAdUnitId, platform::AdPosition::BottomCenter);
-    platform::AdEvents e;
+    mediation_.createView(AdFormat::MRec, MRecAdUnitId, engine::AdPosition::BottomCenter);
+    engine::AdEvents e;
     e.revenuePaid = [this](const std::string&, const AdInfo& info) { logImpression(info); };
     e.loaded = [this](const std::string&, const AdInfo&) { mrecsRetryAttempt = 0; };
     e.loadFailed = [this](const std::string&, const AdError& error) {
@@ -303,7 +303,7 @@ void MaxMediationController::ToggleMRecVisibility() {
 // ---- app-open ads ----
 
 void MaxMediationController::InitializeAppOpenAds() {
-    platform::AdEvents e;
+    engine::AdEvents e;
     e.loaded = [this](const std::string&, const AdInfo&) {
         appOpenRetryAttempt = 0;
         isLoadedOpenAds = true;
@@ -385,9 +385,9 @@ int MaxMediationController::GetBannerHeightInPixel(const engine::DeviceInfo& dev
     return bannerHeightInPixel(device.dpi, tablet);
 }
 
-void MaxMediationController::logEvent(const std::string& name, std::vector<platform::AnalyticsParameter> parameters) {
+void MaxMediationController::logEvent(const std::string& name, std::vector<engine::AnalyticsParameter> parameters) {
     parameters.insert(parameters.begin(),
-                      {platform::Analytics::parameterLevel, keys::currentLevel.read(engine_.preferences())});
+                      {engine::Analytics::parameterLevel, keys::currentLevel.read(engine_.preferences())});
     analytics_.logEvent(name, parameters);
 }
 

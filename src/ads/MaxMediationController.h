@@ -1,6 +1,6 @@
 // The advertising controller, one for the whole run: starts the ad service, keeps an interstitial and a rewarded
 // ad loaded with a back-off on failures, shows the banner every 10 s of game time, spaces interstitials by real
-// time and reports every ad event to analytics. It knows the service only through platform::AdMediation.
+// time and reports every ad event to analytics. It knows the service only through engine::AdMediation.
 #pragma once
 
 #include <functional>
@@ -10,8 +10,8 @@
 
 #include "ads/TypeAdsMax.h"
 #include "engine/Component.h"
-#include "platform/AdMediation.h"
-#include "platform/Analytics.h"
+#include "engine/AdMediation.h"
+#include "engine/Analytics.h"
 
 namespace engine {
 class Engine;
@@ -20,7 +20,7 @@ struct DeviceInfo;
 
 class MaxMediationController : public engine::Component {
 public:
-    MaxMediationController(engine::Engine& engine, platform::AdMediation& mediation, platform::Analytics& analytics);
+    MaxMediationController(engine::Engine& engine, engine::AdMediation& mediation, engine::Analytics& analytics);
     ~MaxMediationController() override;
 
     // The one controller of the run, or null before the first scene made it.
@@ -107,15 +107,15 @@ private:
     // Calls `load` after 2^min(6, n) seconds of game time, n being the format's counter after its increment.
     void retryAfterBackOff(int& counter, void (MaxMediationController::*load)());
     void after(double seconds, std::function<void()> action);
-    void logEvent(const std::string& name, std::vector<platform::AnalyticsParameter> parameters);
-    void logImpression(const platform::AdInfo& info);
+    void logEvent(const std::string& name, std::vector<engine::AnalyticsParameter> parameters);
+    void logImpression(const engine::AdInfo& info);
     void addToPreference(const char* key, int fallback);
 
     static MaxMediationController* instance_;
 
     engine::Engine& engine_;
-    platform::AdMediation& mediation_;
-    platform::Analytics& analytics_;
+    engine::AdMediation& mediation_;
+    engine::Analytics& analytics_;
     float lastDisplayTime = -1000.0f;
     bool destroyedAtCreation_ = false;
     std::set<int> timers_;

@@ -22,7 +22,7 @@
 #include "platform/AnalyticsLog.h"
 #include "platform/SdlBackend.h"
 #include "platform/TestAdNetwork.h"
-#include "startup/StartupComponents.h"
+#include "app/StartupComponents.h"
 
 namespace app {
 
@@ -149,7 +149,7 @@ void Application::makeAdServices(const CommandLine& options) {
     analytics_ = std::make_unique<platform::AnalyticsLog>(dataDir + "/analytics.jsonl",
                                                           [&engine] { return engine.clock().timeSinceStartup(); });
     adNetwork_ = std::make_unique<platform::TestAdNetwork>(engine, settings);
-    startup::registerStartupComponents(engine, *adNetwork_, *analytics_);
+    app::registerStartupComponents(engine, *adNetwork_, *analytics_);
 }
 
 void Application::addAdsController() {

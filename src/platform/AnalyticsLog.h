@@ -6,9 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "platform/Analytics.h"
+#include "engine/Analytics.h"
 
 namespace platform {
+
+using engine::Analytics;
+using engine::AnalyticsParameter;
 
 class AnalyticsLog : public Analytics {
 public:

@@ -10,18 +10,6 @@
 
 namespace platform {
 
-const char* adFormatName(AdFormat format) {
-    switch (format) {
-        case AdFormat::Interstitial: return "INTER";
-        case AdFormat::Rewarded: return "REWARDED";
-        case AdFormat::RewardedInterstitial: return "REWARDED_INTER";
-        case AdFormat::Banner: return "BANNER";
-        case AdFormat::MRec: return "MREC";
-        case AdFormat::AppOpen: return "APPOPEN";
-    }
-    return "UNKNOWN";
-}
-
 TestAdNetworkSettings TestAdNetworkSettings::fromJson(const std::string& text, TestAdNetworkSettings base) {
     const auto d = nlohmann::json::parse(text, nullptr, false);
     if (d.is_discarded() || !d.is_object()) throw std::runtime_error("test ad settings must be a JSON object");
@@ -101,7 +89,7 @@ const AdEvents* TestAdNetwork::events(AdFormat format) const {
 }
 
 AdInfo TestAdNetwork::info(AdFormat format, const std::string& adUnit, double revenue) const {
-    return {networkName, adUnit, adFormatName(format), revenue};
+    return {networkName, adUnit, engine::adFormatName(format), revenue};
 }
 
 void TestAdNetwork::setFillRate(double fillRate) {

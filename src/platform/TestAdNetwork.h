@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/AdMediation.h"
+#include "engine/AdMediation.h"
 
 namespace engine {
 class Engine;
@@ -21,6 +21,13 @@ class SceneObject;
 }  // namespace engine
 
 namespace platform {
+
+using engine::AdError;
+using engine::AdEvents;
+using engine::AdFormat;
+using engine::AdInfo;
+using engine::AdMediation;
+using engine::AdPosition;
 
 class TestAdView;
 struct TestAdArtwork;

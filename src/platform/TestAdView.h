@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/Color.h"
-#include "platform/AdMediation.h"
+#include "engine/AdMediation.h"
 
 namespace engine {
 class Engine;
@@ -14,6 +14,8 @@ class SceneObject;
 }  // namespace engine
 
 namespace platform {
+
+using engine::AdFormat;
 
 // What an ad shows: the game's own card faces of one set over one of its table backgrounds.
 struct TestAdArtwork {

@@ -4,12 +4,11 @@
 #include <array>
 #include <stdexcept>
 
-#include "ads/MaxMediationController.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "platform/LocaleCountry.h"
+#include "engine/LocaleCountry.h"
 
 namespace {
 
@@ -71,11 +70,10 @@ void LoadingManager::play() {
 }
 
 void LoadingManager::playStep() {
-    MaxMediationController* ads = MaxMediationController::instance();
     const auto proceed = [this] { LoadGameScene(); };
-    if (ads && ads->isLoadedOpenAds) {
+    if (ShowOpenAdIfReady && isLoadedOpenAds && isLoadedOpenAds()) {
         waiting_ = false;
-        ads->ShowOpenAdIfReady([proceed](bool) { proceed(); });
+        ShowOpenAdIfReady([proceed](bool) { proceed(); });
         return;
     }
     waitedTime_ += engine_.clock().deltaTime();
@@ -84,7 +82,7 @@ void LoadingManager::playStep() {
     proceed();
 }
 
-std::string LoadingManager::GetCurrentLocaleID() { return platform::preferredLocaleCountry().value_or("EN"); }
+std::string LoadingManager::GetCurrentLocaleID() { return engine::preferredLocaleCountry().value_or("EN"); }
 
 bool LoadingManager::isEUCountry(const std::string& code) {
     return std::find(europeanUnion.begin(), europeanUnion.end(), code) != europeanUnion.end();

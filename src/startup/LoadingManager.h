@@ -3,6 +3,8 @@
 // whether it lies in the European Union.
 #pragma once
 
+#include <functional>
+
 #include <string>
 
 #include "engine/Component.h"
@@ -24,6 +26,10 @@ public:
     engine::ui::Image* loadingFill = nullptr;
     int loadedSceneCor = -1;
     float maxTimeWait = 3.0f;
+    // The ad controller's app-open request and its "an app-open ad has loaded"; the game opens without an ad
+    // while they are unset.
+    std::function<void(std::function<void(bool)>)> ShowOpenAdIfReady;
+    std::function<bool()> isLoadedOpenAds;
 
     // The loading routine; it runs from the scene's first frame.
     void LoadGameScene();

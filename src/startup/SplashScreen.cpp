@@ -1,6 +1,5 @@
 #include "startup/SplashScreen.h"
 
-#include "ads/MaxMediationController.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -45,10 +44,9 @@ void SplashScreen::start() {
 }
 
 void SplashScreen::play() {
-    MaxMediationController* ads = MaxMediationController::instance();
-    if (!ads) {
+    if (!ShowOpenAdIfReady) {
         engine_.loadSceneAtEndOfFrame(gameScene);
         return;
     }
-    ads->ShowOpenAdIfReady([this](bool) { engine_.loadSceneAtEndOfFrame(gameScene); });
+    ShowOpenAdIfReady([this](bool) { engine_.loadSceneAtEndOfFrame(gameScene); });
 }

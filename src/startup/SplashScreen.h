@@ -2,6 +2,8 @@
 // asking the ad controller for an app-open ad when "is_show_app_open" is set.
 #pragma once
 
+#include <functional>
+
 #include "engine/Component.h"
 
 namespace engine {
@@ -22,6 +24,10 @@ public:
     engine::ui::Image* loadingFill = nullptr;
     int loadedSceneCor = -1;
     float maxTimeWait = 3.0f;
+    // The ad controller's app-open request and its "an app-open ad has loaded"; the game opens without an ad
+    // while they are unset.
+    std::function<void(std::function<void(bool)>)> ShowOpenAdIfReady;
+    std::function<bool()> isLoadedOpenAds;
 
     // The app-open routine: the game scene opens once the ad controller answers.
     void play();

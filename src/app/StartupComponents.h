@@ -4,15 +4,13 @@
 
 namespace engine {
 class Engine;
-}
-namespace platform {
 class AdMediation;
 class Analytics;
-}  // namespace platform
+}  // namespace engine
 
-namespace startup {
+namespace app {
 
 // `mediation` and `analytics` must outlive every scene the engine builds.
-void registerStartupComponents(engine::Engine& engine, platform::AdMediation& mediation, platform::Analytics& analytics);
+void registerStartupComponents(engine::Engine& engine, engine::AdMediation& mediation, engine::Analytics& analytics);
 
-}  // namespace startup
+}  // namespace app

@@ -1,4 +1,4 @@
-// What the game needs of an ad-mediation service: start-up, loading and showing each ad format, the banner and
+// What the game needs of an ad-mediation service (the platform provides one): start-up, loading and showing each ad format, the banner and
 // the medium rectangle, and the events each format reports. Every event arrives on the main thread.
 #pragma once
 
@@ -7,7 +7,7 @@
 
 #include "engine/Color.h"
 
-namespace platform {
+namespace engine {
 
 enum class AdFormat { Interstitial, Rewarded, RewardedInterstitial, Banner, MRec, AppOpen };
 
@@ -64,7 +64,7 @@ public:
     virtual void createView(AdFormat format, const std::string& adUnit, AdPosition position) = 0;
     virtual void setViewExtraParameter(AdFormat format, const std::string& adUnit, const std::string& key,
                                        const std::string& value) = 0;
-    virtual void setViewBackgroundColor(AdFormat format, const std::string& adUnit, engine::Color color) = 0;
+    virtual void setViewBackgroundColor(AdFormat format, const std::string& adUnit, Color color) = 0;
     virtual void showView(AdFormat format, const std::string& adUnit) = 0;
     virtual void hideView(AdFormat format, const std::string& adUnit) = 0;
     virtual void destroyView(AdFormat format, const std::string& adUnit) = 0;
@@ -73,4 +73,4 @@ public:
     virtual bool isTablet() const = 0;
 };
 
-}  // namespace platform
+}  // namespace engine

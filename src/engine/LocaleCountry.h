@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+namespace engine {
 
 // "de_DE.UTF-8" and "de_DE@euro" give "DE"; a locale without a country ("C", "de") gives none.
 std::optional<std::string> countryOfLocale(const std::string& locale);
 // The first of LC_ALL, LC_MESSAGES and LANG that is set decides; none when it names no country.
 std::optional<std::string> preferredLocaleCountry();
 
-}  // namespace platform
+}  // namespace engine

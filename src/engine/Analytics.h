@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-namespace platform {
+namespace engine {
 
 struct AnalyticsParameter {
     std::string name;
@@ -21,4 +21,4 @@ public:
     virtual void logEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) = 0;
 };
 
-}  // namespace platform
+}  // namespace engine

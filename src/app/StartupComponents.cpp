@@ -1,4 +1,4 @@
-#include "startup/StartupComponents.h"
+#include "app/StartupComponents.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -8,7 +8,7 @@
 #include "startup/LoadingManager.h"
 #include "startup/SplashScreen.h"
 
-namespace startup {
+namespace app {
 
 namespace {
 
@@ -26,9 +26,15 @@ void adUnits(MaxMediationController& ads, const nlohmann::json& d) {
     if (d.contains("TypeAdsUse")) ads.TypeAdsUse = static_cast<TypeAdsMax>(d.at("TypeAdsUse").get<int>());
 }
 
+// The one ad controller of the run answers; without one the answer is "no ad" at once.
+void showOpenAdIfReady(std::function<void(bool)> callback) {
+    if (MaxMediationController* ads = MaxMediationController::instance()) ads->ShowOpenAdIfReady(std::move(callback));
+    else if (callback) callback(false);
+}
+
 }  // namespace
 
-void registerStartupComponents(engine::Engine& engine, platform::AdMediation& mediation, platform::Analytics& analytics) {
+void registerStartupComponents(engine::Engine& engine, engine::AdMediation& mediation, engine::Analytics& analytics) {
     auto& loader = engine.sceneLoader();
     loader.registerComponent("maxMediationController",
                              [&engine, &mediation, &analytics](engine::SceneObject& o, const nlohmann::json& d,
@@ -37,11 +43,16 @@ void registerStartupComponents(engine::Engine& engine, platform::AdMediation& me
                                  if (!ads->destroyedAtCreation()) adUnits(*ads, d);
                              });
     loader.registerComponent("splashScreen", [&engine](engine::SceneObject& o, const nlohmann::json&, engine::Resources&) {
-        o.addComponent<SplashScreen>(engine);
+        o.addComponent<SplashScreen>(engine)->ShowOpenAdIfReady = showOpenAdIfReady;
     });
     loader.registerComponent("loadingManager", [&engine](engine::SceneObject& o, const nlohmann::json&, engine::Resources&) {
-        o.addComponent<LoadingManager>(engine);
+        auto* loading = o.addComponent<LoadingManager>(engine);
+        loading->ShowOpenAdIfReady = showOpenAdIfReady;
+        loading->isLoadedOpenAds = [] {
+            const MaxMediationController* ads = MaxMediationController::instance();
+            return ads && ads->isLoadedOpenAds;
+        };
     });
 }
 
-}  // namespace startup
+}  // namespace app

@@ -1,9 +1,9 @@
-#include "platform/LocaleCountry.h"
+#include "engine/LocaleCountry.h"
 
 #include <cctype>
 #include <cstdlib>
 
-namespace platform {
+namespace engine {
 
 std::optional<std::string> countryOfLocale(const std::string& locale) {
     const auto underscore = locale.find('_');
@@ -24,4 +24,4 @@ std::optional<std::string> preferredLocaleCountry() {
     return std::nullopt;
 }
 
-}  // namespace platform
+}  // namespace engine
