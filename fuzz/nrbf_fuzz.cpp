@@ -1,11 +1,16 @@
-// Feeds arbitrary bytes to the saved-game reader. Besides crashes, leaks and undefined behaviour it checks two
-// properties: whatever the reader accepts, the writer writes and the reader reads again to the same bytes; and a
-// decoded saved game survives encoding and decoding unchanged.
+// Feeds arbitrary bytes to the saved game's whole load path: the stream reader, the decoder, the checks that decide
+// whether the table can resume it, and the salvage of a refused file. Besides crashes, leaks and undefined
+// behaviour it checks these properties: whatever the reader accepts, the writer writes and the reader reads again
+// to the same bytes; a decoded saved game survives encoding and decoding unchanged; a game the checks accept is
+// one whole deck with every number in range; a file refused is never half-accepted (the salvage gives back only
+// what a new game would hold, or statistics that pass their checks).
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
 #include <span>
 
+#include "persistence/GameDataChecks.h"
+#include "persistence/GameDataFile.h"
 #include "persistence/GameDataFormat.h"
 #include "persistence/NrbfReader.h"
 #include "persistence/NrbfWriter.h"
@@ -57,11 +62,32 @@ void checkGameRoundTrip(std::span<const std::uint8_t> input) {
     }
 }
 
+void checkLoadPath(std::span<const std::uint8_t> input) {
+    engine::Outcome<persistence::GameData> game = persistence::readGameData(input);
+    if (game) {
+        if (persistence::cardCount(game.value()) != 52) {
+            broken("a resumable game has 52 cards", std::to_string(persistence::cardCount(game.value())));
+        }
+        if (!persistence::checkStatistics(game.value())) {
+            broken("a resumable game has statistics in range", persistence::checkStatistics(game.value()).error());
+        }
+        return;
+    }
+    persistence::SalvagedGameData salvaged = persistence::salvageGameData(input);
+    if (salvaged.statistics && !persistence::checkStatistics(salvaged.values)) {
+        broken("salvaged statistics are in range", persistence::checkStatistics(salvaged.values).error());
+    }
+    if (persistence::cardCount(salvaged.values) != 0 || !salvaged.values.moveList.items.empty()) {
+        broken("a salvage gives back no cards and no undo records", "");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::span<const std::uint8_t> input(data, size);
     checkStreamRoundTrip(input);
     checkGameRoundTrip(input);
+    checkLoadPath(input);
     return 0;
 }

@@ -187,12 +187,20 @@ TEST_F(ScriptTest, MalformedLinesAreNamedByNumberBeforeAnythingRuns) {
         {"advance 1\n\n# note\nfly 3\n", "test.txt:4: unknown command \"fly\""},
         {"down 10\n", "test.txt:1: missing Y"},
         {"down 10 20 30\n", "test.txt:1: unexpected \"30\""},
-        {"move x 20\n", "test.txt:1: X must be a number"},
+        {"move x 20\n", "test.txt:1: X must be a decimal number"},
         {"up now\n", "test.txt:1: unexpected \"now\""},
         {"key space\n", "test.txt:1: unknown key \"space\""},
         {"advance -1\n", "test.txt:1: SECONDS must lie between"},
-        {"advance 1e9\n", "test.txt:1: SECONDS must lie between"},
-        {"advance nan\n", "test.txt:1: SECONDS must be a number"},
+        {"advance 1e9\n", "test.txt:1: SECONDS must be a decimal number"},
+        {"advance 1000000000\n", "test.txt:1: SECONDS must lie between"},
+        {"advance nan\n", "test.txt:1: SECONDS must be a decimal number"},
+        {"advance 0x10\n", "test.txt:1: SECONDS must be a decimal number, not \"0x10\""},
+        {"advance 1e1\n", "test.txt:1: SECONDS must be a decimal number"},
+        {"advance inf\n", "test.txt:1: SECONDS must be a decimal number"},
+        {"resize 0x10 720\n", "test.txt:1: W must be a whole number"},
+        {"resize +-7 720\n", "test.txt:1: W must be a whole number"},
+        {"dump \"\"\n", "test.txt:1: empty FILE"},
+        {std::string("advance 1\0 junk\nquit\n", 21), "test.txt:1: a NUL byte in the line"},
         {"resize 0 720\n", "test.txt:1: W and H must lie between"},
         {"resize 1.5 720\n", "test.txt:1: W must be a whole number"},
         {"screenshot\n", "test.txt:1: missing FILE"},
@@ -201,6 +209,8 @@ TEST_F(ScriptTest, MalformedLinesAreNamedByNumberBeforeAnythingRuns) {
     for (const auto& [text, message] : cases)
         EXPECT_EQ(readError(text).rfind(message, 0), 0u) << text << " gave: " << readError(text);
     EXPECT_EQ(readError("  # indented comment\n\t\nquit\r\n"), "");
+    EXPECT_EQ(readError("\xEF\xBB\xBF" "advance 0.5\nquit\n"), "") << "a byte-order mark is skipped";
+    EXPECT_EQ(readError("down -0.25 .5\nadvance 0.5\nresize +1280 720\n"), "");
 }
 
 TEST_F(ScriptTest, AdvanceRunsWholeFramesOfOneSixtieth) {
@@ -251,6 +261,8 @@ TEST_F(ScriptTest, AddedCommandsAndDumpSectionsJoinTheTable) {
         run("advance 1\n\ntap Nowhere\n");
         ADD_FAILURE() << "an unknown object was tapped";
     } catch (const ScriptError& e) {
+        ADD_FAILURE() << "a line that fails while running is no malformed line: " << e.what();
+    } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "test.txt:3: no object \"Nowhere\"");
     }
     const nlohmann::json d = dump.build(engine);
@@ -292,6 +304,34 @@ TEST(AutomationProgramTest, MalformedLineStopsWithStatusTwoAndItsNumber) {
     const ProgramRun run = runProgram(dir.path, "--headless --data-dir data --script '" + (scripts / "malformed.txt").string() + "'");
     EXPECT_EQ(run.status, 2) << run.output;
     EXPECT_NE(run.output.find("malformed.txt:4:"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(dir.path / "never.json"));
+}
+
+TEST(AutomationProgramTest, BadScriptsAndAssetFoldersStopWithStatusTwoAndFailingCommandsWithOne) {
+    TempDir dir;
+    fs::create_directories(dir.path / "folder.txt");
+    fs::create_directories(dir.path / "empty-assets");
+    std::ofstream(dir.path / "missing-object.txt") << "advance 0.1\ntap NoSuchObject\ndump never.json\n";
+    std::ofstream(dir.path / "good.txt") << "advance 0.1\n";
+    struct Case {
+        const char* what;
+        std::string arguments;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a folder as the script", "--script folder.txt", 2, "folder.txt is not a regular file"},
+        {"a missing script", "--script none.txt", 2, "cannot read the script"},
+        {"a missing asset folder", "--assets no-such-folder --script good.txt", 2, "--assets no-such-folder: no such folder"},
+        {"an asset folder without the scene", "--assets empty-assets --script good.txt", 2, "Scenes/Game.json is missing"},
+        {"an object not found while running", "--script missing-object.txt", 1, "missing-object.txt:2:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProgramRun run = runProgram(dir.path, "--headless --data-dir data " + c.arguments);
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
     EXPECT_FALSE(fs::exists(dir.path / "never.json"));
 }
 

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/BoxCollider.h"
@@ -382,16 +383,58 @@ TEST_F(PreferenceStoreTest, FlushReplacesTheFileWholeAndLeavesNoTemporary) {
     EXPECT_EQ(PreferenceStore(file()).getInt("a"), 2);
 }
 
-TEST_F(PreferenceStoreTest, SaveSweepsAwayTemporariesOfAKilledSave) {
-    const std::string leftover = file() + ".a1B2c3";
-    const std::string unrelated = file() + ".bak";
+TEST_F(PreferenceStoreTest, SaveSweepsAwayTemporariesOfAKilledSaveAndNothingElse) {
+    const std::string leftover = (dir / ".preferences.json.saving-a1B2c3").string();
+    const std::vector<std::string> unrelated = {file() + ".bak", file() + ".backup", file() + ".a1B2c3",
+                                                (dir / ".preferences.json.saving-a1B2c3d").string()};
     std::ofstream(leftover) << "half";
-    std::ofstream(unrelated) << "keep";
+    for (const std::string& name : unrelated) std::ofstream(name) << "keep";
     PreferenceStore store(file());
     store.setInt("a", 1);
     ASSERT_TRUE(store.flush());
     EXPECT_FALSE(std::filesystem::exists(leftover));
-    EXPECT_TRUE(std::filesystem::exists(unrelated));
+    for (const std::string& name : unrelated) EXPECT_TRUE(std::filesystem::exists(name)) << name;
+}
+
+TEST_F(PreferenceStoreTest, ValuesOutOfRangeOrOfTheWrongTypeReadAsTheDefaultWithTheKeyLogged) {
+    std::ofstream(file()) << R"({"big": 99999999999, "small": -2147483649, "fraction": 2.5, "switch": true,
+                                "list": [1], "text": "five", "count": 7, "edge": -2147483648})";
+    testing::internal::CaptureStderr();
+    PreferenceStore store(file());
+    struct Case {
+        const char* key;
+        const char* logged;
+    };
+    for (const Case& c : {Case{"big", "99999999999 is outside the range"}, Case{"small", "outside the range"},
+                          Case{"fraction", "a number is neither"}, Case{"switch", "a boolean is neither"},
+                          Case{"list", "an array is neither"}}) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(store.getInt(c.key, 42), 42);
+        EXPECT_FALSE(store.hasKey(c.key));
+    }
+    EXPECT_EQ(store.getInt("text", 42), 42);
+    EXPECT_EQ(store.getString("count", "none"), "none");
+    EXPECT_EQ(store.getInt("count", 42), 7);
+    EXPECT_EQ(store.getInt("edge", 42), -2147483648);
+    EXPECT_EQ(store.getString("text"), "five");
+    const std::string log = testing::internal::GetCapturedStderr();
+    for (const char* key : {"big", "small", "fraction", "switch", "list", "text", "count"})
+        EXPECT_NE(log.find(std::string("Preference \"") + key + "\" ignored"), std::string::npos) << key << "\n" << log;
+    EXPECT_NE(log.find("99999999999 is outside the range of a 32-bit integer; its default is used"), std::string::npos)
+        << log;
+}
+
+TEST_F(PreferenceStoreTest, AFileThatCannotBeParsedIsKeptAsideAtTheFirstFlush) {
+    std::ofstream(file()) << "{not json";
+    testing::internal::CaptureStderr();
+    PreferenceStore store(file());
+    store.setInt("a", 1);
+    ASSERT_TRUE(store.flush());
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("kept as " + file() + ".unreadable"), std::string::npos) << log;
+    std::ifstream kept(file() + ".unreadable");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "{not json");
+    EXPECT_EQ(PreferenceStore(file()).getInt("a"), 1);
 }
 
 TEST_F(PreferenceStoreTest, FailedWriteKeepsTheOldFile) {

@@ -12,6 +12,7 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/FileRead.h"
+#include "persistence/GameDataChecks.h"
 #include "persistence/GameDataFile.h"
 #include "persistence/GameDataFormat.h"
 #include "persistence/NrbfReader.h"
@@ -295,11 +296,11 @@ TEST(GameDataErrors, NullListsAndPositionsLeaveTheGameForTheControllerToRefuse) 
 
     engine::Outcome<GameData> noPosition = decodeDamaged(find("null position"));
     ASSERT_TRUE(noPosition);
-    EXPECT_EQ(unbuildableCard(noPosition.value()), "card 0 of deckPile has no position");
+    EXPECT_EQ(checkGameData(noPosition.value()).error(), "card 0 of deckPile has no position");
     GameData badSuit = decodeFixture("midgame");
     badSuit.suitPile[0].items[0].suit = 7;
-    EXPECT_EQ(unbuildableCard(badSuit), "card 0 of suitPile[0] has suit 7");
-    EXPECT_EQ(unbuildableCard(decodeFixture("midgame")), "");
+    EXPECT_EQ(checkGameData(badSuit).error(), "card 0 of suitPile[0] has suit 7");
+    EXPECT_TRUE(checkGameData(decodeFixture("midgame"))) << checkGameData(decodeFixture("midgame")).error();
 }
 
 TEST(GameDataErrors, EveryTruncationFailsAndDamagedBytesNeverCrash) {
@@ -388,6 +389,43 @@ TEST(GameDataFile, UnreadableFilesFailWithTheReason) {
     engine::Outcome<> saved = saveGameDataFile(folder.file("missing-folder/x.dat"), GameData{});
     ASSERT_FALSE(saved);
     EXPECT_NE(saved.error().find("cannot create a temporary file"), std::string::npos) << saved.error();
+}
+
+TEST(GameDataFile, AFileCutShortAnywhereAfterTheRecordOfTheStatisticsStillGivesThemBack) {
+    const std::vector<std::uint8_t> whole = readBytes(kFixtures + "history1000.dat");
+    GameData expected = decodeFixture("history1000");
+    applyVersionFixups(expected);
+    std::size_t firstSalvaged = 0;
+    for (std::size_t cut = 1; cut < whole.size(); cut += cut < 2500 ? 1 : 211) {
+        const std::span<const std::uint8_t> bytes(whole.data(), cut);
+        ASSERT_FALSE(readGameData(bytes)) << cut;
+        const SalvagedGameData salvaged = salvageGameData(bytes);
+        if (firstSalvaged == 0 && salvaged.statistics) firstSalvaged = cut;
+        ASSERT_EQ(salvaged.statistics, firstSalvaged != 0) << "a longer cut keeps what a shorter one kept: " << cut;
+        if (!salvaged.statistics) continue;
+        ASSERT_TRUE(salvaged.settings && salvaged.selections);
+        const GameData& v = salvaged.values;
+        ASSERT_EQ(std::tuple(v.gamesWon1, v.gamesPlayed1, v.bestScore1, v.bestTime3, v.isRightHand, v.backSet),
+                  std::tuple(expected.gamesWon1, expected.gamesPlayed1, expected.bestScore1, expected.bestTime3,
+                             expected.isRightHand, expected.backSet))
+            << cut;
+        ASSERT_EQ(cardCount(v), 0u) << "nothing of the table is taken from a damaged file";
+    }
+    EXPECT_GT(firstSalvaged, 0u);
+    EXPECT_LT(firstSalvaged, 2500u) << "the record of the statistics opens the file";
+}
+
+TEST(GameDataFile, StatisticsOutsideTheirRangeAreNotSalvaged) {
+    GameData data = decodeFixture("midgame");
+    data.bestTime1 = -1;
+    engine::Outcome<std::vector<std::uint8_t>> bytes = encodeGameData(data);
+    ASSERT_TRUE(bytes);
+    engine::Outcome<GameData> read = readGameData(bytes.value());
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error(), "bestTime1 is -1, outside 0 to 31536000");
+    const SalvagedGameData salvaged = salvageGameData(bytes.value());
+    EXPECT_FALSE(salvaged.statistics);
+    EXPECT_TRUE(salvaged.settings);
 }
 
 namespace {

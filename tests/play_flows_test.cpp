@@ -176,6 +176,16 @@ TEST_F(PlayFlowTest, ScriptedFlowsOnTheTable) {
         {"quick_clicks", deal,
          {value("hinting", "/hintModeOn", true), value("ended", "/hintModeOn", false),
           value("ended", "/currentPopup", "none"), value("settings", "/currentPopup", "settings")}},
+        {"bar_slots", portrait,
+         {value("left_edge", "/currentPopup", "settings"), value("between", "/currentPopup", "settings"),
+          value("scores_slot", "/currentPopup", "stats")}},
+        {"bar_slot_landscape", deal, {value("out", "/hintModeOn", true)}},
+        {"info_row_tap", portrait,
+         {element("out", "panelPortrait", "top", 1168.0), value("out", "/currentPopup", "none")}},
+        {"bar_handle", portrait,
+         {element("sliding", "panelPortrait/Handle", "shown", false), element("hidden", "panelPortrait", "top", 1284.0),
+          element("hidden", "panelPortrait/Handle", "shown", true), element("shown", "panelPortrait", "top", 1168.0),
+          element("shown", "panelPortrait/Handle", "shown", false)}},
         {"autocomplete_to_win", "--debug-deal autocomplete",
          {value("asked", "/currentPopup", "autocomplete"), value("asked", "/autoCompleteButtonShown", true),
           value("asked", "/score", 125), value("running", "/autoCompleting", true), value("running", "/score", 635),
@@ -184,7 +194,12 @@ TEST_F(PlayFlowTest, ScriptedFlowsOnTheTable) {
           element("out", "winPopup/Score/Value", "text", "7645"), element("out", "winPopup/Time/Value", "text", "01:40"),
           element("out", "winPopup/Moves/Value", "text", "203"), element("out", "winPopup/Score/NewBest", "shown", true),
           value("out", "/statistics/gamesWon1", 1), value("out", "/statistics/bestScore1", 7645),
-          count("out", "/piles/PileClub", 13)}},
+          count("out", "/piles/PileClub", 13), element("out", "panelLandscape/AutoCompleteButton", "shown", false),
+          element("out", "panelLandscape/UndoButton", "shown", true)}},
+        {"settings_choices", deal,
+         {value("chosen", "/cardsToDraw", 1), value("chosen", "/cardsToDrawNext", 3),
+          value("chosen", "/toast/text", "Takes effect in the next game"), value("dealt", "/cardsToDraw", 3),
+          value("dealt", "/cardsToDrawNext", 3)}},
     };
     for (const Flow& flow : cases) {
         SCOPED_TRACE(flow.script);
@@ -241,4 +256,57 @@ TEST_F(PlayFlowTest, QuittingDuringAutoCompleteRecordsTheWin) {
     EXPECT_EQ(game.bestMoves1, 203);
     EXPECT_EQ(game.bestTime1, 103);
     EXPECT_EQ(game.currentPopup, GameScript::Popup::none) << "no dialog, no animation";
+}
+
+TEST_F(PlayFlowTest, ResetsAskFirstAndAppearanceChoicesSurviveARestart) {
+    fs::path folder;
+    ASSERT_EQ(play({"settings_resets", "", {}}, folder), 0) << readFile(folder / "out.txt");
+    const Check checks[] = {
+        value("asked", "/confirmation/title", "Reset"), value("asked", "/confirmation/confirmLabel", "OK"),
+        value("asked", "/confirmation/cancelLabel", "Cancel"), value("asked", "/statistics/gamesPlayed1", 1),
+        value("kept", "/confirmation", nullptr), value("kept", "/statistics/gamesPlayed1", 1),
+        value("reset", "/statistics/gamesPlayed1", 0), element("reset", "statsPopup/Stats1Card/GamesPlayed", "text", "0"),
+        element("reset", "statsPopup/Stats3Card/BestTime", "text", "00:00"), value("chosen", "/cardSet", 2),
+        value("chosen", "/backgroundSet", 5),
+        element("chosen", "customizationPopup/Mask/BackgroundScrollView/Viewport/Content/Background5/Selected", "shown", true),
+        element("chosen", "customizationPopup/Mask/BackgroundScrollView/Viewport/Content/Background6/Selected", "shown", false),
+    };
+    for (const Check& check : checks) {
+        const json dump = json::parse(std::ifstream(folder / (check.dump + ".json")));
+        EXPECT_EQ(check.read(dump), check.expected) << check.dump << ": " << check.what;
+    }
+    fs::copy_file(flows / "settings_next_start.txt", folder / "script.txt", fs::copy_options::overwrite_existing);
+    const std::string command = "cd '" + folder.string() + "' && '" SOLITAIRE_BINARY "' --headless --seed 1 --data-dir data --script script.txt > out.txt 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << readFile(folder / "out.txt");
+    const json dump = json::parse(std::ifstream(folder / "out.json"));
+    EXPECT_EQ(dump.at("cardSet"), 2);
+    EXPECT_EQ(dump.at("backgroundSet"), 5);
+    EXPECT_EQ(dump.at("statistics").at("gamesPlayed1"), 0);
+}
+
+TEST_F(PlayFlowTest, SettingsSpeakTheDeviceLanguage) {
+    const std::pair<const char*, const char*> languages[] = {{"en_GB", "en"}, {"fr_FR", "fr"}, {"de_DE", "de"}};
+    const json tables = [] {
+        json all;
+        for (const char* code : {"en", "fr", "de"})
+            all[code] = json::parse(std::ifstream(fs::path(SOLITAIRE_ASSET_DIR) / "lang" / (std::string(code) + ".json")));
+        return all;
+    }();
+    for (const auto& [locale, code] : languages) {
+        SCOPED_TRACE(locale);
+        const fs::path folder = dir / (std::string("language-") + code);
+        fs::create_directories(folder);
+        fs::copy_file(flows / "settings_language.txt", folder / "script.txt");
+        const std::string command = "cd '" + folder.string() + "' && LANGUAGE= LC_ALL= LC_MESSAGES= LANG=" + locale +
+                                    " '" SOLITAIRE_BINARY "' --headless --seed 1 --data-dir data --script script.txt > out.txt 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << readFile(folder / "out.txt");
+        const json dump = json::parse(std::ifstream(folder / "out.json"));
+        const json& table = tables.at(code);
+        EXPECT_EQ(element("out", "settingsPopupLandscape/Mask/Title/Text", "text", nullptr).read(dump), table.at("SETTINGS"));
+        EXPECT_EQ(element("out", "settingsPopupLandscape/Mask/ScrollView/Viewport/Content/DrawOption/Title", "text", nullptr)
+                      .read(dump),
+                  table.at("DRAW_OPTION"));
+        EXPECT_EQ(element("out", "settingsPopupPortrait/Mask/Quit/Text", "text", nullptr).read(dump), table.at("QUIT_BUTTON"));
+        EXPECT_TRUE(fs::exists(folder / "settings.png"));
+    }
 }

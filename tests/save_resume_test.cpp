@@ -6,9 +6,11 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <set>
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
@@ -19,6 +21,7 @@
 #include "engine/AtomicFile.h"
 #include "persistence/GameDataFile.h"
 #include "persistence/GameDataFormat.h"
+#include "persistence/GameDataLimits.h"
 
 namespace {
 
@@ -94,10 +97,10 @@ protected:
     }
 
     static std::string savePath() { return testDataDir() + "/gameData.dat"; }
+    // The saved game, the preferences and whatever was kept or left beside them.
     static void removeFiles() {
         std::error_code ec;
-        fs::remove_all(savePath(), ec);
-        fs::remove(testDataDir() + "/preferences.json", ec);
+        for (const auto& entry : fs::directory_iterator(testDataDir(), ec)) fs::remove_all(entry.path(), ec);
     }
     // The interface of the old engine goes before it.
     void stop() {
@@ -352,7 +355,10 @@ TEST_F(SaveResumeTest, FilesThatCannotBeResumedDealANewGameAndKeepWhatWasAlready
     const Case cases[] = {
         {"no file", std::nullopt, false, "", false},
         {"not a saved game", std::vector<std::uint8_t>{'h', 'e', 'l', 'l', 'o'}, true, "not a binary object stream", false},
-        {"cut in half", std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2), true, "", false},
+        {"cut in half", std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2), true, "", true},
+        {"cut short by one byte", std::vector<std::uint8_t>(good.begin(), good.end() - 1), true, "", true},
+        {"cut inside the record of the statistics", std::vector<std::uint8_t>(good.begin(), good.begin() + 200), true,
+         "", false},
         {"51 cards", damaged([](GameData& d) { d.deckPile.items.pop_back(); }), true,
          "the saved piles hold 51 cards, not 52", true},
         {"a card twice", damaged([](GameData& d) { d.deckPile.items[0] = d.tablePile[6].items.back(); }), true,
@@ -379,6 +385,24 @@ TEST_F(SaveResumeTest, FilesThatCannotBeResumedDealANewGameAndKeepWhatWasAlready
              d.moveList.items.push_back(persistence::SavedMoveFromTo{{}, "PileTable8", "PileTable1", 1, 0, false});
          }),
          true, "moveList[0] names no pile of the table: \"PileTable8\"", true},
+        {"landscape spacing NaN", damaged([](GameData& d) { d.cardHideYSpaceLandScape = std::nanf(""); }), true,
+         "cardHideYSpaceLandScape is NaN, outside 0 to 1", true},
+        {"clock fraction infinite",
+         damaged([](GameData& d) { d.timer = std::numeric_limits<float>::infinity(); }), true,
+         "timer is infinity, outside 0 to 2", true},
+        {"clock fraction NaN", damaged([](GameData& d) { d.timer = std::nanf(""); }), true, "timer is NaN", true},
+        {"a clock of 68 years", damaged([](GameData& d) { d.actualTime = 2147483647; }), true,
+         "actualTime is 2147483647, outside 0 to 31536000", true},
+        {"a negative move count", damaged([](GameData& d) { d.move = -1; }), true, "move is -1, outside 0", true},
+        {"a card placed at infinity",
+         damaged([](GameData& d) { d.deckPile.items[0].destinationPosition->x = std::numeric_limits<float>::infinity(); }),
+         true, "card 0 of deckPile.destinationPosition.x is infinity", true},
+        {"an undo record drawing a million cards",
+         damaged([](GameData& d) { d.moveList.items.push_back(persistence::SavedMoveDeck{{}, 1000000, 0}); }), true,
+         "moveList[0] nbCards is 1000000, outside 0 to 3", true},
+        {"an undo record with an impossible score",
+         damaged([](GameData& d) { d.moveList.items.push_back(persistence::SavedMoveDeck{{2147483647, 0}, 1, 0}); }),
+         true, "moveList[0] score is 2147483647", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -397,6 +421,125 @@ TEST_F(SaveResumeTest, FilesThatCannotBeResumedDealANewGameAndKeepWhatWasAlready
         EXPECT_EQ(game->gamesPlayed1, c.settingsKept ? 10 : 1) << "plus the new deal";
         EXPECT_EQ(game->bestTime1, c.settingsKept ? 77 : 0);
         EXPECT_EQ(game->isRightHand, !c.settingsKept);
+    }
+}
+
+TEST_F(SaveResumeTest, ImpossibleStatisticsAreRefusedWhileTheHandAndAppearanceOfTheFileStay) {
+    game->gamesWon1 = 3;
+    game->isRightHand = false;
+    game->backSet = 7;
+    game->SaveGameData();
+    GameData data = savedFile();
+    data.gamesPlayed1 = -5;
+    ASSERT_TRUE(persistence::saveGameDataFile(savePath(), data));
+    ::testing::internal::CaptureStderr();
+    comeBack();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find(kLoadError + "gamesPlayed1 is -5, outside 0 to 1000000000"), std::string::npos) << log;
+    EXPECT_FALSE(game->gameDataLoaded);
+    EXPECT_EQ(std::tuple(game->gamesWon1, game->gamesPlayed1), std::tuple(0, 1)) << "no statistic of that record";
+    EXPECT_EQ(std::tuple(game->isRightHand, game->backSet), std::tuple(false, 7));
+}
+
+TEST_F(SaveResumeTest, AFileThatCannotBeReadIsKeptAsideAtTheNextSaveTheNewestThreeAtMost) {
+    const auto text = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE("damaged file " + std::to_string(i));
+        std::ofstream(savePath()) << "damaged " << i;
+        comeBack();
+        EXPECT_FALSE(game->gameDataLoaded);
+        EXPECT_EQ(text(savePath()), "damaged " + std::to_string(i)) << "loading alone changes nothing";
+        ::testing::internal::CaptureStderr();
+        game->saveOnLeaving();
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("could not be read is kept as " + savePath() + ".unreadable"), std::string::npos) << log;
+        EXPECT_EQ(text(savePath() + ".unreadable"), "damaged " + std::to_string(i));
+        ::testing::internal::CaptureStderr();
+        game->saveOnLeaving();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "a readable file is simply replaced";
+        EXPECT_EQ(text(savePath() + ".unreadable"), "damaged " + std::to_string(i));
+    }
+    EXPECT_EQ(text(savePath() + ".unreadable.1"), "damaged 3");
+    EXPECT_EQ(text(savePath() + ".unreadable.2"), "damaged 2");
+    EXPECT_FALSE(fs::exists(savePath() + ".unreadable.3"));
+    comeBack();
+    EXPECT_TRUE(game->gameDataLoaded) << "the file written in its place";
+}
+
+TEST_F(SaveResumeTest, ANamedPipeInPlaceOfTheFileIsUnreadableAtOnceAndKeptAside) {
+    ASSERT_EQ(::mkfifo(savePath().c_str(), 0644), 0);
+    ::testing::internal::CaptureStderr();
+    comeBack();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find(kLoadError + savePath() + " is not a regular file"), std::string::npos) << log;
+    EXPECT_FALSE(game->gameDataLoaded);
+    EXPECT_EQ(game->cardList.size(), 52u);
+    game->saveOnLeaving();
+    EXPECT_TRUE(fs::is_fifo(savePath() + ".unreadable"));
+    comeBack();
+    EXPECT_TRUE(game->gameDataLoaded);
+}
+
+TEST_F(SaveResumeTest, FilesKeptBesideTheSavedGameSurviveASaveAndOnlyOurTemporariesAreSwept) {
+    const std::vector<std::string> kept = {"gameData.dat.backup", "gameData.dat.a1B2c3", "preferences.json.backup",
+                                           "preferences.json.x9Y8z7", ".gameData.dat.saving-old"};
+    for (const std::string& name : kept) std::ofstream(testDataDir() + "/" + name) << "the player's";
+    std::ofstream(testDataDir() + "/.gameData.dat.saving-a1B2c3") << "half a save";
+    std::ofstream(testDataDir() + "/.preferences.json.saving-Zz9900") << "half a flush";
+    game->saveOnLeaving();
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(testDataDir() + "/" + name)) << name;
+    EXPECT_FALSE(fs::exists(testDataDir() + "/.gameData.dat.saving-a1B2c3"));
+    EXPECT_FALSE(fs::exists(testDataDir() + "/.preferences.json.saving-Zz9900"));
+}
+
+// Run under the sanitizer build, any counter that overflowed would stop the test.
+TEST_F(SaveResumeTest, CountersAtTheirLimitsPlayOnStopThereAndSaveAFileThatLoadsAgain) {
+    using persistence::kMaxClockSeconds;
+    using persistence::kMaxCount;
+    struct Case {
+        const char* what;
+        bool vegas;
+        int vegasLimit;
+    };
+    for (const Case& c : {Case{"standard", false, kMaxCount}, Case{"cumulative Vegas in debt", true, -kMaxCount},
+                          Case{"cumulative Vegas far ahead", true, kMaxCount}}) {
+        SCOPED_TRACE(c.what);
+        start(1280, 720, [&c](GameScript& g) { g.vegasScoringNext = g.vegasCumulativeNext = c.vegas; });
+        game->drawCard(1);
+        for (int* counter : {&game->score, &game->move, &game->undoMoveCount, &game->gamesWon1, &game->gamesPlayed1,
+                             &game->bestScore1, &game->bestMoves1, &game->gamesPlayed3})
+            *counter = kMaxCount;
+        game->vegasScore = game->vegasScoreCumulative = game->previousVegasScoreCumulative = c.vegasLimit;
+        game->bestVegasScore1 = c.vegasLimit;
+        game->actualTime = game->bestTime1 = kMaxClockSeconds;
+        leaveAndComeBack();
+        ASSERT_TRUE(game->gameDataLoaded) << "a file at the limits is a possible one";
+        game->drawCard(1);
+        run(3.0);
+        game->UndoMove();
+        game->UndoMove();
+        settle();
+        EXPECT_EQ(game->move, kMaxCount);
+        EXPECT_EQ(game->actualTime, kMaxClockSeconds) << "the clock stops at its limit";
+        EXPECT_EQ(game->undoMoveCount, kMaxCount);
+        EXPECT_LE(game->score, kMaxCount);
+        EXPECT_LE(std::abs(game->vegasScore), kMaxCount);
+        game->resetGame(true);
+        settle();
+        EXPECT_EQ(game->gamesPlayed1, kMaxCount);
+        EXPECT_GE(game->vegasScoreCumulative, -kMaxCount) << "the buy-in of the new deal";
+        game->playDebugDeal("autocomplete");
+        game->score = kMaxCount;
+        game->autoComplete();
+        run(6.0);
+        ASSERT_EQ(game->gameState, GameState::gamewon);
+        EXPECT_EQ(game->gamesWon1, kMaxCount);
+        EXPECT_LE(game->score, kMaxCount) << "the time bonus";
+        leaveAndComeBack();
+        EXPECT_TRUE(game->gameDataLoaded) << "what the game wrote at its limits it reads again";
     }
 }
 

@@ -82,11 +82,27 @@ int Application::run(const std::vector<std::string>& args) {
     }
 }
 
+namespace {
+
+// Why the asset folder cannot hold the game (missing, not a folder, or without the scene it starts in), or empty.
+std::string assetProblem(const std::string& folder, const std::string& scene) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return "--assets " + folder + ": no such folder";
+    const std::string file = folder + "/Scenes/" + scene + ".json";
+    if (!std::filesystem::is_regular_file(file, ec))
+        return "--assets " + folder + ": the game's scene " + file + " is missing";
+    return {};
+}
+
+}  // namespace
+
 int Application::start(const CommandLine& options) {
     if (factory_) game_ = factory_();
     if (game_) {
         if (const std::string error = game_->applyOptions(options.game); !error.empty())
             return report(error, exitUsage);
+        if (const std::string problem = assetProblem(options.assetDir, game_->startScene()); !problem.empty())
+            return report(problem, exitUsage);
         game_->addCommands(commands_);
         dump_.addSection([game = game_.get()](engine::Engine&, nlohmann::json& out) { game->dump(out); });
     }

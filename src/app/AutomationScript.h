@@ -14,8 +14,8 @@ public:
     static AutomationScript read(const std::string& file, const AutomationCommands& commands);
     static AutomationScript parse(const std::string& name, const std::string& text, const AutomationCommands& commands);
 
-    // Runs the steps in order until the end or until the game quits. A failing step is rethrown with its line:
-    // ScriptError stays a ScriptError, any other failure becomes std::runtime_error.
+    // Runs the steps in order until the end or until the game quits. A failing step is rethrown with its line as
+    // std::runtime_error (exit status 1, where a malformed line is a ScriptError, status 2).
     void run(AutomationContext& context) const;
     std::size_t size() const { return lines_.size(); }
 

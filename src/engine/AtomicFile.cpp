@@ -39,19 +39,32 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-// A save killed half-way leaves its temporary file behind; the next successful save sweeps such files away.
+// Temporaries are hidden and tagged, ".gameData.dat.saving-" and six random letters or digits, so that no file
+// a player keeps beside the saved one (say gameData.dat.backup) ever looks like one.
+constexpr const char* kTemporaryTag = ".saving-";
+constexpr std::size_t kRandomPart = 6;
+
+std::string temporaryPrefix(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    return folder + "." + name + kTemporaryTag;
+}
+
+// A save killed half-way leaves its temporary file behind; the next successful save sweeps such files away,
+// and only those.
 void removeLeftoverTemporaries(const std::string& path) {
     namespace fs = std::filesystem;
-    const fs::path target(path);
-    const std::string prefix = target.filename().string() + ".";
+    const std::string prefix = fs::path(temporaryPrefix(path)).filename().string();
     std::error_code ec;
+    const fs::path target(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
-        const bool temporary = name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+        const bool temporary = name.size() == prefix.size() + kRandomPart && name.compare(0, prefix.size(), prefix) == 0 &&
                                std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(),
                                            [](unsigned char c) { return std::isalnum(c) != 0; });
-        if (temporary) fs::remove(entry.path(), ec);
+        if (temporary && entry.is_regular_file(ec)) fs::remove(entry.path(), ec);
     }
 }
 
@@ -67,7 +80,7 @@ void syncFolder(const std::string& folder) {
 }  // namespace
 
 Outcome<> writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
-    std::string temp = path + ".XXXXXX";
+    std::string temp = temporaryPrefix(path) + std::string(kRandomPart, 'X');
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         return Outcome<>::failure(reason("cannot create a temporary file for", path));

@@ -1,4 +1,6 @@
+#include "engine/Saturating.h"
 #include "game/GameScript.h"
+#include "persistence/GameDataLimits.h"
 
 void GameScript::advanceClock(float deltaTime) {
     timer += deltaTime;
@@ -9,9 +11,9 @@ void GameScript::advanceClock(float deltaTime) {
 }
 
 void GameScript::clockTick() {
-    ++actualTime;
+    actualTime = engine::addSaturating(actualTime, 1, 0, persistence::kMaxClockSeconds);
     ++scoreTime;
-    if (scoreTime >= 30) {
+    if (scoreTime >= persistence::kPenaltySeconds) {
         scoreTime = 0;
         score -= 5;
         if (score < 0) score = 0;

@@ -8,8 +8,10 @@
 #include "cards/pileWaste.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Saturating.h"
 #include "game/GameScript.h"
 #include "game/Move.h"
+#include "persistence/GameDataLimits.h"
 
 namespace {
 
@@ -126,7 +128,8 @@ void GameScript::initGameDebugAutoComplete() {
     vegasCumulative = false;
     deckPile->UpdateTexture("Textures/Piles/emptyPileDeck");
     firstMove = false;
-    ++(cardsToDraw == 1 ? gamesPlayed1 : gamesPlayed3);
+    int& played = cardsToDraw == 1 ? gamesPlayed1 : gamesPlayed3;
+    played = engine::addSaturating(played, 1, 0, persistence::kMaxCount);
     UpdateScoreDisplay();
     UpdateMoveDisplay();
     UpdateTimeDisplay();

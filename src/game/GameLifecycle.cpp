@@ -8,8 +8,10 @@
 #include "cards/pileTable.h"
 #include "cards/pileWaste.h"
 #include "engine/Engine.h"
+#include "engine/Saturating.h"
 #include "game/GameScript.h"
 #include "game/Move.h"
+#include "persistence/GameDataLimits.h"
 
 void GameScript::start() {
     startUpMetrics();
@@ -43,14 +45,7 @@ void GameScript::generateCards() {
             cardList.push_back(std::make_unique<Card>(static_cast<Card::Suit>(s), static_cast<Card::Rang>(r), *this));
 }
 
-void GameScript::shuffleCards() {
-    const int n = static_cast<int>(cardList.size());
-    for (int i = 0; i < 100; ++i) {
-        const int a = random_.below(n);
-        const int b = random_.below(n);
-        std::swap(cardList[a], cardList[b]);
-    }
-}
+void GameScript::shuffleCards() { random_.shuffle(cardList); }
 
 void GameScript::initGame() {
     gameState = GameState::playing;
@@ -113,7 +108,8 @@ void GameScript::resetGameValues() {
         deckPile->UpdateTexture("Textures/Piles/emptyPileDeck");
     }
     firstMove = false;
-    ++(cardsToDraw == 1 ? gamesPlayed1 : gamesPlayed3);
+    int& played = cardsToDraw == 1 ? gamesPlayed1 : gamesPlayed3;
+    played = engine::addSaturating(played, 1, 0, persistence::kMaxCount);
     if (landscape) correctOrientationPileWasteToLandscape();
     else correctOrientationPileWasteToPortrait();
 }

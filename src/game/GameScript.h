@@ -534,4 +534,6 @@ private:
     std::vector<std::function<void()>> controlLinks_;
     // A deal given before the scene start (--deal), dealt instead of the first shuffle.
     std::string firstDeal_;
+    // The saved-game file could not be read: the first save moves it aside before replacing it.
+    bool saveFileUnreadable_ = false;
 };

@@ -13,6 +13,7 @@
 #include "cards/pileTable.h"
 #include "cards/pileWaste.h"
 #include "engine/Engine.h"
+#include "engine/FileRead.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
 #include "game/GameScript.h"
@@ -26,15 +27,23 @@ namespace {
 
 using persistence::GameData;
 
-// Kept even when the game itself cannot be restored, so a damaged game never costs the statistics.
-void takeSettingsAndStatistics(GameScript& g, const GameData& d) {
-    g.gameCode = d.gameCode;
+void takeSettings(GameScript& g, const GameData& d) {
     g.isRightHand = d.isRightHand;
     g.soundOn = d.soundOn;
+}
+
+void takeStatistics(GameScript& g, const GameData& d) {
     g.gamesWon1 = d.gamesWon1, g.gamesPlayed1 = d.gamesPlayed1, g.bestScore1 = d.bestScore1;
     g.bestVegasScore1 = d.bestVegasScore1, g.bestMoves1 = d.bestMoves1, g.bestTime1 = d.bestTime1;
     g.gamesWon3 = d.gamesWon3, g.gamesPlayed3 = d.gamesPlayed3, g.bestScore3 = d.bestScore3;
     g.bestVegasScore3 = d.bestVegasScore3, g.bestMoves3 = d.bestMoves3, g.bestTime3 = d.bestTime3;
+}
+
+// Taken before the game is rebuilt, so a game that cannot be restored never costs the statistics.
+void takeSettingsAndStatistics(GameScript& g, const GameData& d) {
+    g.gameCode = d.gameCode;
+    takeSettings(g, d);
+    takeStatistics(g, d);
 }
 
 // A set number the game has no pictures for (0 in old files) shows set 1.
@@ -53,44 +62,6 @@ void forEachSavedPile(GameScript& g, const GameData& d, Visit visit) {
     visit(static_cast<Pile&>(*g.wastePile), d.wastePile);
     for (std::size_t i = 0; i < g.tablePile.size(); ++i) visit(static_cast<Pile&>(*g.tablePile[i]), d.tablePile[i]);
     for (std::size_t i = 0; i < g.suitPile.size(); ++i) visit(static_cast<Pile&>(*g.suitPile[i]), d.suitPile[i]);
-}
-
-// Why the saved piles are not one whole deck (a card missing, twice, or out of range), or empty.
-std::string deckProblem(GameScript& g, const GameData& d) {
-    const std::size_t count = persistence::cardCount(d);
-    if (count != 52) return "the saved piles hold " + std::to_string(count) + " cards, not 52";
-    if (std::string why = persistence::unbuildableCard(d); !why.empty()) return why;
-    bool seen[4][14] = {};
-    std::string twice;
-    forEachSavedPile(g, d, [&](Pile&, const persistence::CardList& list) {
-        for (const persistence::SerializableCard& card : list.items) {
-            bool& met = seen[card.suit][card.rang];
-            if (met && twice.empty())
-                twice = Card::objectNameOf(static_cast<Card::Suit>(card.suit), static_cast<Card::Rang>(card.rang));
-            met = true;
-        }
-    });
-    return twice.empty() ? std::string{} : "the card " + twice + " is saved twice";
-}
-
-// A move record the undo could not take back: an unknown pile, or no card moved.
-std::string moveProblem(const GameScript& g, const persistence::SavedMoveFromTo& m) {
-    for (const std::string* name : {&m.fromName, &m.toName})
-        if (!g.getPile(*name)) return "names no pile of the table: \"" + *name + "\"";
-    if (m.nbCards < 1) return "moves " + std::to_string(m.nbCards) + " cards";
-    return {};
-}
-
-// Values that would break the rules of play or the undo rather than just show oddly.
-std::string rulesProblem(const GameScript& g, const GameData& d) {
-    if (d.cardsToDraw != 1 && d.cardsToDraw != 3)
-        return "cardsToDraw is " + std::to_string(d.cardsToDraw) + ", not 1 or 3";
-    for (std::size_t i = 0; i < d.moveList.items.size(); ++i) {
-        const auto* move = std::get_if<persistence::SavedMoveFromTo>(&d.moveList.items[i]);
-        if (const std::string why = move ? moveProblem(g, *move) : std::string{}; !why.empty())
-            return "moveList[" + std::to_string(i) + "] " + why;
-    }
-    return {};
 }
 
 void rebuildCards(GameScript& g, const GameData& d) {
@@ -158,12 +129,36 @@ void takeGame(GameScript& g, const GameData& d) {
 
 void logLoadError(const std::string& reason) { engine::log::error(persistence::kLoadErrorPrefix + reason); }
 
-// The file with the fix-ups of its version; none when there is no file or it cannot be read (which is logged).
-std::optional<GameData> readSavedGame(const std::string& path) {
-    if (path.empty()) return std::nullopt;
-    engine::Outcome<std::optional<GameData>> file = persistence::loadGameDataFile(path);
-    if (!file) logLoadError(file.error());
-    return file ? std::move(file.value()) : std::nullopt;
+// A damaged file never costs what can still be trusted of it.
+void takeSalvaged(GameScript& g, const persistence::SalvagedGameData& salvaged) {
+    if (salvaged.statistics) takeStatistics(g, salvaged.values);
+    if (salvaged.settings) takeSettings(g, salvaged.values);
+    if (salvaged.selections) takeAppearance(g, salvaged.values);
+}
+
+// What the saved-game file holds: the game to resume, or nothing (no file; or one that cannot be resumed, whose
+// failure is logged and whose trusted records are salvaged).
+struct SavedFile {
+    std::optional<GameData> game;
+    persistence::SalvagedGameData salvaged;
+    bool unreadable = false;
+};
+
+SavedFile readSavedFile(const std::string& path) {
+    SavedFile file;
+    if (path.empty() || !engine::pathExists(path)) return file;
+    const engine::Outcome<std::vector<std::uint8_t>> bytes =
+        engine::readRegularFile(path, persistence::kMaxGameDataFileBytes);
+    engine::Outcome<GameData> game =
+        bytes ? persistence::readGameData(bytes.value()) : engine::Outcome<GameData>::failure(bytes.error());
+    if (game) {
+        file.game = std::move(game.value());
+        return file;
+    }
+    logLoadError(game.error());
+    file.unreadable = true;
+    if (bytes) file.salvaged = persistence::salvageGameData(bytes.value());
+    return file;
 }
 
 void setText(engine::SceneObject* popup, const char* path, const std::string& value) {
@@ -183,33 +178,37 @@ std::string GameScript::gameDataPath() const {
 }
 
 bool GameScript::LoadGameData() {
-    const std::optional<GameData> saved = readSavedGame(gameDataPath());
-    if (!saved) return false;
-    const GameData& d = *saved;
-    takeSettingsAndStatistics(*this, d);
-    std::string problem = deckProblem(*this, d);
-    if (problem.empty()) problem = rulesProblem(*this, d);
-    if (!problem.empty()) {
-        logLoadError(problem);
+    const SavedFile saved = readSavedFile(gameDataPath());
+    saveFileUnreadable_ = saved.unreadable;
+    if (!saved.game) {
+        takeSalvaged(*this, saved.salvaged);
         return false;
     }
+    const GameData& d = *saved.game;
+    takeSettingsAndStatistics(*this, d);
     try {
         rebuildCards(*this, d);
         arrangeInDealOrder(*this, d);
         takeGame(*this, d);
     } catch (const std::exception& e) {
         discardRestoredGame(*this);
+        takeAppearance(*this, d);
         logLoadError(e.what());
+        saveFileUnreadable_ = true;
         return false;
     }
     return true;
 }
 
 void GameScript::takeSavedSettings() {
-    if (const std::optional<GameData> saved = readSavedGame(gameDataPath())) {
-        takeSettingsAndStatistics(*this, *saved);
-        takeAppearance(*this, *saved);
+    const SavedFile saved = readSavedFile(gameDataPath());
+    saveFileUnreadable_ = saved.unreadable;
+    if (!saved.game) {
+        takeSalvaged(*this, saved.salvaged);
+        return;
     }
+    takeSettingsAndStatistics(*this, *saved.game);
+    takeAppearance(*this, *saved.game);
 }
 
 void GameScript::showResumedGame() {

@@ -7,6 +7,7 @@
 #include "cards/pileTable.h"
 #include "cards/pileWaste.h"
 #include "engine/Log.h"
+#include "engine/UnreadableFile.h"
 #include "game/GameScript.h"
 #include "game/Move.h"
 #include "persistence/GameDataFile.h"
@@ -65,6 +66,17 @@ void GameScript::SaveGameData() {
     const std::string path = gameDataPath();
     // A table that was never dealt must not replace the player's saved game.
     if (path.empty() || cardList.size() != 52) return;
+    if (saveFileUnreadable_) {
+        // The file the game could not read may still hold what the player won: it is kept, not overwritten.
+        const engine::Outcome<std::string> kept = engine::keepUnreadableFile(path);
+        if (!kept) {
+            engine::log::error(persistence::kSaveErrorPrefix + kept.error());
+            return;
+        }
+        if (!kept.value().empty())
+            engine::log::warning("The saved game that could not be read is kept as " + kept.value());
+        saveFileUnreadable_ = false;
+    }
     try {
         // A card under the finger is played or put back as if it were let go, so every card lies in a real pile.
         endDragsBeforeLayout();

@@ -1,27 +1,29 @@
 #include <string>
 
 #include "cards/pileDeck.h"
+#include "engine/Saturating.h"
 #include "game/GameScript.h"
+#include "persistence/GameDataLimits.h"
 
 void GameScript::alterScore(int _score) {
-    score += _score;
-    if (score < 0) score = 0;
+    score = engine::addSaturating(score, _score, 0, persistence::kMaxCount);
     UpdateScoreDisplay();
 }
 
 void GameScript::alterScoreVegas(int _score) {
     if (!vegasScoring) return;
     if (vegasCumulative) {
-        vegasScoreCumulative += _score;
+        vegasScoreCumulative = engine::addSaturating(vegasScoreCumulative, _score, -persistence::kMaxCount,
+                                                     persistence::kMaxCount);
         vegasScore = vegasScoreCumulative;
     } else {
-        vegasScore += _score;
+        vegasScore = engine::addSaturating(vegasScore, _score, -persistence::kMaxCount, persistence::kMaxCount);
     }
     UpdateScoreDisplay();
 }
 
 void GameScript::alterMove(int _move) {
-    move += _move;
+    move = engine::addSaturating(move, _move, 0, persistence::kMaxCount);
     UpdateMoveDisplay();
 }
 

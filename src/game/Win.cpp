@@ -6,9 +6,11 @@
 #include "cards/Card.h"
 #include "cards/pileSuit.h"
 #include "engine/Engine.h"
+#include "engine/Saturating.h"
 #include "engine/ui/Text.h"
 #include "game/GameScript.h"
 #include "game/WinStatistics.h"
+#include "persistence/GameDataLimits.h"
 
 namespace {
 
@@ -78,7 +80,7 @@ void GameScript::finishAutoCompleteBeforeQuit() {
     }
     gameState = GameState::gamewon;
     isGameWon = true;
-    score += winTimeBonus(actualTime);
+    score = engine::addSaturating(score, winTimeBonus(actualTime), 0, persistence::kMaxCount);
     recordWinStatistics(*this);
     // Should the game go on after all (it only went to the background), the win dialog shows this result.
     fillWinPopup({});

@@ -1,6 +1,8 @@
 #include "game/WinStatistics.h"
 
+#include "engine/Saturating.h"
 #include "game/GameScript.h"
+#include "persistence/GameDataLimits.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ int winTimeBonus(int seconds) { return seconds != 0 ? timeBonusNumerator / secon
 
 WinBests recordWinStatistics(GameScript& game) {
     DrawModeStatistics stats = statisticsOf(game);
-    ++stats.gamesWon;
+    stats.gamesWon = engine::addSaturating(stats.gamesWon, 1, 0, persistence::kMaxCount);
     WinBests bests;
     if (game.vegasScoring)
         bests.score = storeIfBetter(stats.bestVegasScore, game.vegasScore, game.vegasScore > stats.bestVegasScore);

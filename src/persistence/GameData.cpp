@@ -42,38 +42,12 @@ void forEachPile(const GameData& data, Visit visit) {
     }
 }
 
-std::string cardProblem(const SerializableCard& card) {
-    if (!card.destinationPosition || !card.previousPosition) {
-        return "has no position";
-    }
-    if (card.suit < 0 || card.suit > 3) {
-        return "has suit " + std::to_string(card.suit);
-    }
-    if (card.rang < 1 || card.rang > 13) {
-        return "has rank " + std::to_string(card.rang);
-    }
-    return {};
-}
-
 }  // namespace
 
 std::size_t cardCount(const GameData& data) {
     std::size_t count = 0;
     forEachPile(data, [&count](const std::string&, const CardList& pile) { count += pile.items.size(); });
     return count;
-}
-
-std::string unbuildableCard(const GameData& data) {
-    std::string problem;
-    forEachPile(data, [&problem](const std::string& name, const CardList& pile) {
-        for (std::size_t i = 0; i < pile.items.size() && problem.empty(); ++i) {
-            std::string why = cardProblem(pile.items[i]);
-            if (!why.empty()) {
-                problem = "card " + std::to_string(i) + " of " + name + " " + why;
-            }
-        }
-    });
-    return problem;
 }
 
 }  // namespace persistence

@@ -170,7 +170,4 @@ void applyVersionFixups(GameData& data);
 // Cards of the stock, the waste, the tableau and the foundations together; a restorable game has 52.
 std::size_t cardCount(const GameData& data);
 
-// Why a card of the file cannot be put on the table (no position, a suit or rank out of range), or empty.
-std::string unbuildableCard(const GameData& data);
-
 }  // namespace persistence

@@ -82,7 +82,14 @@ class Decoder {
 public:
     explicit Decoder(const Graph& graph) : graph_(graph) {}
 
-    GameData decode() {
+    GameData decode() { return decodeRoot(false); }
+
+    // Only the root's own numbers and switches: the counters, settings and statistics, without piles, undo list,
+    // game state or texts.
+    GameData decodeScalars() { return decodeRoot(true); }
+
+private:
+    GameData decodeRoot(bool scalarsOnly) {
         if (graph_.root.kind() != ValueKind::Object || !isGameClass(graph_.root.index(), schema::kGameData)) {
             throw DecodeError("the file does not hold a " + std::string(schema::kGameData) + " but " + describe(graph_.root));
         }
@@ -90,15 +97,19 @@ public:
         NodeId root = graph_.root.index();
         const std::vector<int>& slots = memberSlots(root, schema::kGameDataMembers);
         for (std::size_t i = 0; i < slots.size(); ++i) {
-            if (slots[i] >= 0) {
-                const auto& member = schema::kGameDataMembers[i];
+            const auto& member = schema::kGameDataMembers[i];
+            if (slots[i] >= 0 && (!scalarsOnly || isScalar(member.field))) {
                 readField(data, member.field, graph_.slots(root)[static_cast<std::size_t>(slots[i])], Where::top(member.name));
             }
         }
         return data;
     }
 
-private:
+    static bool isScalar(const schema::GameDataField& field) {
+        return std::holds_alternative<bool GameData::*>(field) || std::holds_alternative<std::int32_t GameData::*>(field) ||
+               std::holds_alternative<float GameData::*>(field);
+    }
+
     std::string describe(const Value& value) const {
         switch (value.kind()) {
         case ValueKind::Null: return "null";
@@ -382,18 +393,34 @@ private:
     mutable std::vector<int> moveKindCache_;
 };
 
-}  // namespace
-
-engine::Outcome<GameData> decodeGameData(std::span<const std::uint8_t> bytes) {
+nrbf::ReadOptions readOptions() {
     nrbf::ReadOptions options;
     options.resolveMemberTypes = schema::knownMemberTypes;
     options.valueTypeClasses = {schema::kCard, schema::kGameState};
-    engine::Outcome<Graph> graph = nrbf::readNrbf(bytes, options);
+    return options;
+}
+
+}  // namespace
+
+engine::Outcome<GameData> decodeGameData(std::span<const std::uint8_t> bytes) {
+    engine::Outcome<Graph> graph = nrbf::readNrbf(bytes, readOptions());
     if (!graph) {
         return engine::Outcome<GameData>::failure(graph.error());
     }
     try {
         return Decoder(graph.value()).decode();
+    } catch (const DecodeError& error) {
+        return engine::Outcome<GameData>::failure(error.what());
+    }
+}
+
+engine::Outcome<GameData> decodeGameDataRecord(std::span<const std::uint8_t> bytes) {
+    engine::Outcome<Graph> graph = nrbf::readNrbfRoot(bytes, readOptions());
+    if (!graph) {
+        return engine::Outcome<GameData>::failure(graph.error());
+    }
+    try {
+        return Decoder(graph.value()).decodeScalars();
     } catch (const DecodeError& error) {
         return engine::Outcome<GameData>::failure(error.what());
     }

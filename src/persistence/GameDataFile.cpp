@@ -2,9 +2,36 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/FileRead.h"
+#include "persistence/GameDataChecks.h"
 #include "persistence/GameDataFormat.h"
 
 namespace persistence {
+
+engine::Outcome<GameData> readGameData(std::span<const std::uint8_t> bytes) {
+    engine::Outcome<GameData> data = decodeGameData(bytes);
+    if (!data) {
+        return data;
+    }
+    applyVersionFixups(data.value());
+    if (engine::Outcome<> checked = checkGameData(data.value()); !checked) {
+        return engine::Outcome<GameData>::failure(checked.error());
+    }
+    return data;
+}
+
+SalvagedGameData salvageGameData(std::span<const std::uint8_t> bytes) {
+    SalvagedGameData salvaged;
+    engine::Outcome<GameData> record = decodeGameDataRecord(bytes);
+    if (!record) {
+        return salvaged;
+    }
+    applyVersionFixups(record.value());
+    salvaged.values = std::move(record.value());
+    salvaged.statistics = static_cast<bool>(checkStatistics(salvaged.values));
+    salvaged.settings = true;
+    salvaged.selections = true;
+    return salvaged;
+}
 
 engine::Outcome<std::optional<GameData>> loadGameDataFile(const std::string& path) {
     using Result = engine::Outcome<std::optional<GameData>>;
@@ -15,11 +42,10 @@ engine::Outcome<std::optional<GameData>> loadGameDataFile(const std::string& pat
     if (!bytes) {
         return Result::failure(bytes.error());
     }
-    engine::Outcome<GameData> data = decodeGameData(bytes.value());
+    engine::Outcome<GameData> data = readGameData(bytes.value());
     if (!data) {
         return Result::failure(data.error());
     }
-    applyVersionFixups(data.value());
     return std::optional<GameData>(std::move(data.value()));
 }
 

@@ -20,4 +20,9 @@ engine::Outcome<std::vector<std::uint8_t>> encodeGameData(const GameData& data);
 // that are not 7 and 4 lists, a list longer than its storage, or an undo record that is null or of unknown class.
 engine::Outcome<GameData> decodeGameData(std::span<const std::uint8_t> bytes);
 
+// The root record's own counters, switches and statistics (none of its piles, undo records, texts or game state)
+// from a file that may be damaged anywhere after that record. Fails when the record itself is incomplete or one of
+// those members is of the wrong type.
+engine::Outcome<GameData> decodeGameDataRecord(std::span<const std::uint8_t> bytes);
+
 }  // namespace persistence

@@ -35,13 +35,31 @@ public:
     }
 
     Graph run() {
-        std::int32_t rootId = readHeader();
+        rootId_ = readHeader();
         while (readTopLevelRecord()) {
         }
         resolveReferences();
-        graph_.root = rootValue(rootId);
+        graph_.root = rootValue(rootId_);
         checkValueTypeCycles();
         return std::move(graph_);
+    }
+
+    // After a failed run: the graph holding the root object's record alone, when that record was read whole.
+    std::optional<Graph> completeRoot() {
+        if (!rootRecord_) {
+            return std::nullopt;
+        }
+        Graph root;
+        const ClassLayout& layout = graph_.layoutOf(*rootRecord_);
+        NodeId node = root.addClass(root.addLayout(layout));
+        std::span<const Value> slots = graph_.slots(*rootRecord_);
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (layout.memberTypes[i].kind == BinaryType::Primitive) {
+                root.set(node, i, slots[i]);
+            }
+        }
+        root.root = Value::object(node);
+        return root;
     }
 
 private:
@@ -261,6 +279,9 @@ private:
         NodeId node = graph_.addClass(layoutId, nested);
         registerId(id, IdEntry{false, nested, node});
         readMembers(node, layoutId);
+        if (id == rootId_ && !nested) {
+            rootRecord_ = node;
+        }
         return node;
     }
 
@@ -507,9 +528,27 @@ private:
     std::vector<PendingReference> pending_;
     std::uint64_t slotsUsed_ = 0;
     std::size_t depth_ = 0;
+    std::int32_t rootId_ = 0;
+    std::optional<NodeId> rootRecord_;
 };
 
 }  // namespace
+
+engine::Outcome<Graph> readNrbfRoot(std::span<const std::uint8_t> bytes, const ReadOptions& options) {
+    std::optional<Parser> parser;
+    try {
+        parser.emplace(bytes, options);
+        return parser->run();
+    } catch (const NrbfError& error) {
+        std::optional<Graph> root = parser ? parser->completeRoot() : std::nullopt;
+        if (root) {
+            return std::move(*root);
+        }
+        return engine::Outcome<Graph>::failure(error.what());
+    } catch (const std::bad_alloc&) {
+        return engine::Outcome<Graph>::failure("out of memory");
+    }
+}
 
 engine::Outcome<Graph> readNrbf(std::span<const std::uint8_t> bytes, const ReadOptions& options) {
     try {

@@ -35,4 +35,9 @@ struct ReadOptions {
 // as the standard reader ignores them.
 engine::Outcome<Graph> readNrbf(std::span<const std::uint8_t> bytes, const ReadOptions& options = {});
 
+// What a damaged stream still holds of its root: the whole graph when the stream reads, otherwise a graph of
+// the root object alone, with its primitive members as the stream holds them and every other member null, when
+// the root's own record was read whole before the damage. Fails when even that record is incomplete.
+engine::Outcome<Graph> readNrbfRoot(std::span<const std::uint8_t> bytes, const ReadOptions& options = {});
+
 }  // namespace persistence::nrbf

@@ -9,8 +9,7 @@ int IntPreference::read(const engine::PreferenceStore& store) const { return sto
 void IntPreference::write(engine::PreferenceStore& store, int value) const { store.setInt(key, value); }
 
 std::optional<int> OptionalIntPreference::read(const engine::PreferenceStore& store) const {
-    if (!store.hasKey(key)) return std::nullopt;
-    return store.getInt(key);
+    return store.findInt(key);
 }
 
 void OptionalIntPreference::write(engine::PreferenceStore& store, int value) const { store.setInt(key, value); }
@@ -18,8 +17,7 @@ void OptionalIntPreference::write(engine::PreferenceStore& store, int value) con
 void OptionalIntPreference::remove(engine::PreferenceStore& store) const { store.deleteKey(key); }
 
 std::optional<std::string> TextPreference::read(const engine::PreferenceStore& store) const {
-    if (!store.hasKey(key)) return std::nullopt;
-    return store.getString(key);
+    return store.findString(key);
 }
 
 void TextPreference::write(engine::PreferenceStore& store, const std::string& value) const {

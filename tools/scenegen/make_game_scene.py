@@ -147,7 +147,8 @@ def close_button(r, name="X"):
 
 
 def title(key, width, y=48):
-    return node("Title", {"rect": top(0, y, width - 150, 56)},
+    # Kept clear of the close button in the corner (its left edge lies 76 units in from the side).
+    return node("Title", {"rect": top(0, y, width - 200, 56)},
                 [label("Text", rect(stretch=True), key, size=TITLE, bold=True, fit=18)])
 
 
@@ -405,7 +406,7 @@ def settings_popup(name, landscape):
         extras = [
             label("Message", top(side_x, 170, 270, 130), "RATE_AND_SHARE_MESSAGE", size=22, color=TEXT_MUTED,
                   wrap=True, fit=14),
-            button("Rate us", top(side_x, 290, 270, 68), "RATE_US", icon="iconScores"),
+            button("Rate us", top(side_x, 290, 270, 68), "RATE_US", icon="iconRate"),
             button("Share", top(side_x, 374, 270, 68), "SHARE", style="secondary", icon="iconShare"),
             button("Quit", top(side_x, 470, 270, 60), "QUIT_BUTTON", style="secondary"),
         ]
@@ -415,7 +416,7 @@ def settings_popup(name, landscape):
         extras = [
             label("Message", top(0, 670, 600, 48), "RATE_AND_SHARE_MESSAGE", size=20, color=TEXT_MUTED, wrap=True,
                   fit=13),
-            button("Rate us", top(-154, 740, 296, 64), "RATE_US", icon="iconScores"),
+            button("Rate us", top(-154, 740, 296, 64), "RATE_US", icon="iconRate"),
             button("Share", top(154, 740, 296, 64), "SHARE", style="secondary", icon="iconShare"),
             button("Quit", top(0, 820, 300, 56), "QUIT_BUTTON", style="secondary"),
         ]
@@ -495,7 +496,7 @@ def win_popup():
         button("NewGame", top(0, 304, 460, 72), "START_NEW_GAME", icon="iconNewGame"),
         button("ReplayGame", top(0, 388, 460, 64), "REPLAY_GAME", style="secondary", icon="iconUndo"),
         button("Share", top(-117, 472, 226, 60), "SHARE", style="secondary", icon="iconShare", size=20),
-        button("Rate", top(117, 472, 226, 60), "RATE_US", style="secondary", icon="iconScores", size=20),
+        button("Rate", top(117, 472, 226, 60), "RATE_US", style="secondary", icon="iconRate", size=20),
     ], closable=False)
 
 

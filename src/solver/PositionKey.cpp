@@ -1,0 +1,52 @@
+#include "solver/PositionKey.h"
+
+#include <array>
+
+namespace solver {
+
+namespace {
+
+constexpr std::uint64_t splitmix(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+constexpr std::uint64_t mix(std::uint64_t v) {
+    std::uint64_t s = v;
+    return splitmix(s);
+}
+
+// One value per place in a column, card and face.
+struct ZobristValues {
+    std::array<std::uint64_t, cardCount * cardCount * 2> values{};
+    constexpr ZobristValues() {
+        std::uint64_t state = 0x5EED5011u;
+        for (auto& v : values) v = splitmix(state);
+    }
+    constexpr std::uint64_t at(int place, CardId card, bool faceUp) const {
+        return values[(place * cardCount + card) * 2 + (faceUp ? 1 : 0)];
+    }
+};
+
+constexpr ZobristValues zobrist{};
+
+}  // namespace
+
+std::uint64_t positionKey(const Position& p, int waste) {
+    std::uint64_t tableau = 0;
+    int s = 0;
+    for (int c = 0; c < columnCount; ++c) {
+        std::uint64_t column = 0;
+        for (int i = 0; i < p.length[c]; ++i) column ^= zobrist.at(i, p.cards[s + i], i >= p.hidden[c]);
+        tableau += column;
+        s += p.length[c];
+    }
+    const std::uint64_t talon = (static_cast<std::uint64_t>(p.talon) << 16) |
+                                (static_cast<std::uint64_t>(waste) << 8) |
+                                static_cast<std::uint8_t>(p.redeals);
+    return mix(tableau ^ mix(talon));
+}
+
+}  // namespace solver

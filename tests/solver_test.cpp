@@ -1,0 +1,298 @@
+// The solver: its verdicts agree with the game's own rules. Won lines replay on a real table to a won game, lost
+// verdicts match a plain exhaustive search, and positions along a winning line are never called lost.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <random>
+#include <set>
+#include <string>
+
+#include "game/SolverBridge.h"
+#include "rules_fixture.h"
+#include "solver/Solver.h"
+
+namespace {
+
+bool allOnFoundations(const GameScript& game) {
+    return std::all_of(game.suitPile.begin(), game.suitPile.end(), [](const pileSuit* p) { return p->count() == 13; });
+}
+
+// A search over every legal action, one touch on the stock at a time, with no pruning beyond exact repeats.
+class PlainSearch {
+public:
+    explicit PlainSearch(std::uint64_t budget) : budget_(budget) {}
+
+    // True: a winning line exists; false: none; nullopt: the budget ran out.
+    std::optional<bool> winnable(const solver::Table& t, int depth = 0) {
+        if (std::all_of(t.foundations.begin(), t.foundations.end(), [](int h) { return h == 13; })) return true;
+        if (budget_ == 0 || depth > 3000) return std::nullopt;
+        --budget_;
+        if (!seen_.insert(keyOf(t)).second) return false;
+        bool unfinished = false;
+        for (const solver::Table& next : successors(t)) {
+            const std::optional<bool> r = winnable(next, depth + 1);
+            if (!r) unfinished = true;
+            else if (*r) return true;
+        }
+        if (unfinished) return std::nullopt;
+        return false;
+    }
+
+private:
+    static std::string keyOf(const solver::Table& t) {
+        std::string k;
+        for (const auto& column : t.columns) {
+            for (const solver::TableCard& c : column) k += static_cast<char>(c.card * 2 + (c.faceUp ? 1 : 0));
+            k += '|';
+        }
+        k.append(t.stock.begin(), t.stock.end());
+        k += '|';
+        k.append(t.waste.begin(), t.waste.end());
+        k += '|';
+        for (int h : t.foundations) k += static_cast<char>(h);
+        k += static_cast<char>(t.redeals + 1);
+        return k;
+    }
+
+    static bool fitsFoundation(const solver::Table& t, solver::CardId c) {
+        return t.foundations[solver::suitOf(c)] == solver::rankOf(c) - 1;
+    }
+    static bool fitsColumn(const std::vector<solver::TableCard>& column, solver::CardId c) {
+        if (column.empty()) return solver::rankOf(c) == 13;
+        return column.back().faceUp && solver::fitsOn(c, column.back().card);
+    }
+    static void turnUp(std::vector<solver::TableCard>& column) {
+        if (!column.empty()) column.back().faceUp = true;
+    }
+
+    static std::vector<solver::Table> successors(const solver::Table& t) {
+        std::vector<solver::Table> out;
+        if (!t.stock.empty()) {
+            solver::Table n = t;
+            for (int i = 0; i < t.draw && !n.stock.empty(); ++i) {
+                n.waste.push_back(n.stock.back());
+                n.stock.pop_back();
+            }
+            out.push_back(n);
+        } else if (!t.waste.empty() && t.redeals != 0) {
+            solver::Table n = t;
+            n.stock.assign(t.waste.rbegin(), t.waste.rend());
+            n.waste.clear();
+            if (n.redeals > 0) --n.redeals;
+            out.push_back(n);
+        }
+        if (!t.waste.empty()) {
+            const solver::CardId c = t.waste.back();
+            if (fitsFoundation(t, c)) {
+                solver::Table n = t;
+                n.waste.pop_back();
+                ++n.foundations[solver::suitOf(c)];
+                out.push_back(n);
+            }
+            for (int d = 0; d < solver::columnCount; ++d)
+                if (fitsColumn(t.columns[d], c)) {
+                    solver::Table n = t;
+                    n.waste.pop_back();
+                    n.columns[d].push_back({c, true});
+                    out.push_back(n);
+                }
+        }
+        for (int a = 0; a < solver::columnCount; ++a) {
+            const auto& column = t.columns[a];
+            for (std::size_t i = 0; i < column.size(); ++i) {
+                if (!column[i].faceUp) continue;
+                if (i + 1 == column.size() && fitsFoundation(t, column[i].card)) {
+                    solver::Table n = t;
+                    n.columns[a].pop_back();
+                    turnUp(n.columns[a]);
+                    ++n.foundations[solver::suitOf(column[i].card)];
+                    out.push_back(n);
+                }
+                for (int d = 0; d < solver::columnCount; ++d) {
+                    if (d == a || !fitsColumn(t.columns[d], column[i].card)) continue;
+                    solver::Table n = t;
+                    n.columns[d].insert(n.columns[d].end(), column.begin() + static_cast<long>(i), column.end());
+                    n.columns[a].resize(i);
+                    turnUp(n.columns[a]);
+                    out.push_back(n);
+                }
+            }
+        }
+        if (t.foundationMovesBack)
+            for (int s = 0; s < solver::suitCount; ++s) {
+                if (t.foundations[s] == 0) continue;
+                const solver::CardId c = solver::cardOf(s, t.foundations[s]);
+                for (int d = 0; d < solver::columnCount; ++d)
+                    if (fitsColumn(t.columns[d], c)) {
+                        solver::Table n = t;
+                        --n.foundations[s];
+                        n.columns[d].push_back({c, true});
+                        out.push_back(n);
+                    }
+            }
+        return out;
+    }
+
+    std::uint64_t budget_;
+    std::set<std::string> seen_;
+};
+
+// A late-game table: the foundations built up to random heights, the rest dealt at random onto the columns
+// (face down under one face-up top card) and the stock.
+solver::Table smallTable(std::mt19937& random, int draw, int redeals, bool movesBack) {
+    solver::Table t;
+    t.draw = draw;
+    t.redeals = redeals;
+    t.foundationMovesBack = movesBack;
+    std::vector<solver::CardId> rest;
+    for (int s = 0; s < solver::suitCount; ++s) {
+        t.foundations[s] = std::uniform_int_distribution<int>(7, 11)(random);
+        for (int r = t.foundations[s] + 1; r <= 13; ++r) rest.push_back(solver::cardOf(s, r));
+    }
+    std::shuffle(rest.begin(), rest.end(), random);
+    for (solver::CardId c : rest) {
+        const int pile = std::uniform_int_distribution<int>(0, solver::columnCount + 1)(random);
+        if (pile >= solver::columnCount) t.stock.push_back(c);
+        else t.columns[pile].push_back({c, false});
+    }
+    for (auto& column : t.columns)
+        if (!column.empty()) column.back().faceUp = true;
+    return t;
+}
+
+}  // namespace
+
+TEST(SolverLimits, CancelFlagAndNodeLimitStopTheSearchWithUnknown) {
+    const solver::Table table = SolverBridge::tableForDeal(SolverBridge::dealCodeForSeed(12), 3, false);
+    solver::Solver s;
+    std::atomic<bool> cancel{true};
+    solver::Limits cancelled;
+    cancelled.cancel = &cancel;
+    const solver::Result r = s.solve(table, cancelled);
+    EXPECT_NE(r.verdict, solver::Verdict::lost);
+    EXPECT_LE(r.nodes, solver::Solver::checkInterval);
+    solver::Limits few;
+    few.nodes = 1;
+    const solver::Result n = s.solve(table, few);
+    EXPECT_NE(n.verdict, solver::Verdict::lost);
+    if (n.verdict == solver::Verdict::unknown) {
+        EXPECT_TRUE(n.line.empty());
+    }
+}
+
+TEST(SolverTable, ProblemsOfBadTablesAreNamed) {
+    solver::Table t = SolverBridge::tableForDeal(SolverBridge::dealCodeForSeed(3), 1, false);
+    EXPECT_EQ(t.problem(), "");
+    solver::Table twice = t;
+    twice.stock[0] = twice.stock[1];
+    EXPECT_NE(twice.problem(), "");
+    solver::Table hiddenTop = t;
+    hiddenTop.columns[2].back().faceUp = false;
+    EXPECT_NE(hiddenTop.problem(), "");
+    solver::Table badDraw = t;
+    badDraw.draw = 2;
+    EXPECT_NE(badDraw.problem(), "");
+    EXPECT_THROW(SolverBridge::tableForDeal("0102", 1, false), std::invalid_argument);
+}
+
+TEST(SolverCrossCheck, VerdictsOnSmallTablesMatchAPlainExhaustiveSearch) {
+    std::mt19937 random(2024);
+    int lost = 0, won = 0;
+    struct Rules {
+        int draw, redeals;
+        bool movesBack;
+    };
+    const Rules rules[] = {{1, -1, true}, {3, -1, true}, {3, 2, false}, {1, 0, true}, {3, 0, true}, {1, 0, false}, {3, 0, false}};
+    for (const Rules& rule : rules)
+        for (int i = 0; i < 50; ++i) {
+            const solver::Table t = smallTable(random, rule.draw, rule.redeals, rule.movesBack);
+            PlainSearch plain(300'000);
+            const std::optional<bool> expected = plain.winnable(t);
+            if (!expected) continue;
+            solver::Solver s;
+            const solver::Result r = s.solve(t);
+            ASSERT_NE(r.verdict, solver::Verdict::unknown);
+            EXPECT_EQ(r.verdict == solver::Verdict::won, *expected)
+                << "draw " << rule.draw << " redeals " << rule.redeals << " table " << i;
+            (*expected ? won : lost)++;
+        }
+    EXPECT_GE(lost, 5) << won << " won";
+    EXPECT_GT(won, 100);
+}
+
+class SolverReplayTest : public RulesTest {
+protected:
+    void deal(std::uint64_t seed, int draw, bool vegas) {
+        game->cardsToDrawNext = draw;
+        game->vegasScoringNext = vegas;
+        code = SolverBridge::dealCodeForSeed(seed);
+        game->dealGameCode(code);
+        settle();
+    }
+    // Plays `line` from step `from` on; stops at the first step the game refuses and returns its index.
+    std::size_t replay(const std::vector<solver::Step>& line, std::size_t from = 0, std::size_t to = SIZE_MAX) {
+        for (std::size_t i = from; i < std::min(to, line.size()); ++i)
+            if (!SolverBridge::play(*game, line[i])) return i;
+        return std::min(to, line.size());
+    }
+    std::string code;
+};
+
+TEST_F(SolverReplayTest, TheDealtTableIsTheSolversTableOfTheGameCode) {
+    for (const auto& [draw, vegas] : {std::pair{1, false}, {3, false}, {1, true}, {3, true}}) {
+        deal(40 + draw, draw, vegas);
+        EXPECT_EQ(SolverBridge::tableOf(*game), SolverBridge::tableForDeal(code, draw, vegas));
+    }
+}
+
+TEST_F(SolverReplayTest, SeedsGiveTheDealsTheGameStartsWith) {
+    for (std::uint64_t seed : {1u, 7u, 99u}) {
+        startGameWith(1280, 720, [](GameScript&) {}, seed);
+        EXPECT_EQ(game->gameCode, SolverBridge::dealCodeForSeed(seed));
+    }
+}
+
+TEST_F(SolverReplayTest, WonLinesReplayThroughTheGameToAWonTable) {
+    int wins = 0;
+    for (const auto& [draw, vegas] : {std::pair{1, false}, {3, false}, {1, true}, {3, true}})
+        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+            deal(seed, draw, vegas);
+            solver::Solver s;
+            solver::Limits limits;
+            limits.nodes = 200'000;
+            const solver::Result r = s.solve(SolverBridge::tableOf(*game), limits);
+            if (r.verdict != solver::Verdict::won) continue;
+            ++wins;
+            EXPECT_EQ(replay(r.line), r.line.size()) << "seed " << seed << " draw " << draw << " vegas " << vegas;
+            EXPECT_TRUE(allOnFoundations(*game)) << "seed " << seed << " draw " << draw << " vegas " << vegas;
+        }
+    EXPECT_GT(wins, 8);
+}
+
+// From any position along a winning line (waste fans, turn-overs and foundation cards included) the search
+// finds a win again, and never calls such a position lost.
+TEST_F(SolverReplayTest, PositionsAlongAWinningLineAreNeverLost) {
+    std::mt19937 random(5);
+    int checked = 0;
+    for (const auto& [draw, vegas] : {std::pair{1, false}, {3, false}, {3, true}})
+        for (std::uint64_t seed = 20; seed <= 30; ++seed) {
+            deal(seed, draw, vegas);
+            solver::Solver s;
+            solver::Limits limits;
+            limits.nodes = 200'000;
+            const solver::Result root = s.solve(SolverBridge::tableOf(*game), limits);
+            if (root.verdict != solver::Verdict::won) continue;
+            std::size_t at = 0;
+            while (at < root.line.size()) {
+                const std::size_t next = std::min(root.line.size(),
+                                                  at + std::uniform_int_distribution<std::size_t>(1, 25)(random));
+                ASSERT_EQ(replay(root.line, at, next), next);
+                at = next;
+                const solver::Result r = s.solve(SolverBridge::tableOf(*game), limits);
+                EXPECT_NE(r.verdict, solver::Verdict::lost) << "seed " << seed << " draw " << draw << " step " << at;
+                ++checked;
+            }
+        }
+    EXPECT_GT(checked, 50);
+}

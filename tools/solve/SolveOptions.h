@@ -1,0 +1,25 @@
+// The command line of solitaire-solve: which deals, under which rules, with which limit and output.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct SolveOptions {
+    std::optional<std::string> deal;
+    std::optional<std::uint64_t> seed;
+    // Seeds FIRST..LAST, both included.
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> batch;
+    int draw = 1;
+    bool vegas = false;
+    double limitMs = 10000;
+    int threads = 0;
+    bool json = false;
+    bool help = false;
+
+    // Throws std::invalid_argument with a message for the user.
+    static SolveOptions parse(const std::vector<std::string>& args);
+    static const char* usage();
+};
