@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <memory>
 
 #include "FrameBudget.h"
@@ -46,6 +48,8 @@ void adFrames(bench::FrameFigures& banner, bench::FrameFigures& interstitial) {
     settings.latency = 0.2;
     Table table(settings);
     table.engine.loadScene("Game");
+    std::ifstream prefab(table.engine.resources().file("Prefabs/AdsController", ".json"));
+    table.engine.sceneLoader().instantiate(nlohmann::json::parse(prefab), table.engine.scene().root());
     auto game = std::make_unique<GameScript>(table.engine, 1);
     game->start();
     table.settle(11 * 60);  // the banner's first turn
