@@ -526,7 +526,7 @@ TEST_F(SceneLoadingTest, BackgroundLoadReportsProgressAndWaitsForActivation) {
         EXPECT_GE(load->progress(), last);
         last = load->progress();
     }
-    EXPECT_FLOAT_EQ(load->progress(), 1.0f);  // 200 objects at 64 a frame
+    EXPECT_FLOAT_EQ(load->progress(), 0.9f);  // 200 objects at 64 a frame, waiting for its activation
     EXPECT_EQ(engine.scene().name(), "Empty");
     load->allowActivation = true;
     engine.runFrame(frame);

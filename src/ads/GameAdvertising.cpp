@@ -2,7 +2,9 @@
 #include "ads/MaxMediationController.h"
 #include "game/GameScript.h"
 
-void GameScript::requestInterstitial() { MaxMediationController::Instance().ShowInterstitial(); }
+void GameScript::requestInterstitial() {
+    if (auto* ads = MaxMediationController::instance()) ads->ShowInterstitial();
+}
 
 int GameScript::bannerHeightInPixel(const engine::DeviceInfo& device) {
     return MaxMediationController::GetBannerHeightInPixel(device);

@@ -1,11 +1,15 @@
 #include "app/Application.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "app/AutomationBuiltins.h"
@@ -13,15 +17,19 @@
 #include "app/AutomationScript.h"
 #include "app/BackgroundScene.h"
 #include "app/InterfaceAutomation.h"
+#include "ads/MaxMediationController.h"
 #include "engine/Engine.h"
 #include "engine/ui/UiRoot.h"
+#include "app/StartupComponents.h"
 #include "engine/Log.h"
 #include "persistence/PreferenceKeys.h"
+#include "platform/AnalyticsLog.h"
 #include "platform/ClipboardShareSheet.h"
 #include "platform/CurlWebClient.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/SdlBackend.h"
 #include "platform/SdlUrlOpener.h"
+#include "platform/TestAdNetwork.h"
 
 namespace app {
 
@@ -33,6 +41,12 @@ constexpr double targetStep = 1.0 / 60.0;
 // A longer stall (a dragged window, a breakpoint) counts as this much, so animations do not jump.
 constexpr double longestStep = 0.1;
 constexpr double longestSleep = 1.0;
+
+bool sameSceneName(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
 
 int report(const std::string& message, int status) {
     std::cerr << "solitaire: " << message << "\n";
@@ -66,6 +80,8 @@ Application::Application() {
 
 Application::~Application() {
     game_.reset();
+    adNetwork_.reset();
+    analytics_.reset();
     interface_.reset();
     engine_.reset();
 }
@@ -118,8 +134,11 @@ int Application::start(const CommandLine& options) {
     std::optional<AutomationScript> script;
     if (!options.script.empty()) script = AutomationScript::read(options.script, commands_);
     makeEngine(options);
-    loadStartScene();
-    if (game_) game_->start(*engine_);
+    makeAdServices(options);
+    loadStartScene(options);
+    addAdsController();
+    if (options.ads == "off")
+        if (MaxMediationController* ads = MaxMediationController::instance()) ads->SetDisplayAdsVersion(false);
     addShellKeys();
     int status = 0;
     if (script)
@@ -157,16 +176,69 @@ void Application::makeEngine(const CommandLine& options) {
             engine_->backend()->restoreWindowPlacement(*placement);
 }
 
-void Application::loadStartScene() {
-    const std::string name = game_ ? game_->startScene() : "Game";
+void Application::makeAdServices(const CommandLine& options) {
+    const std::string dataDir = engine_->options().dataDir;
+    platform::TestAdNetworkSettings settings;
+    if (options.game.seed) settings.seed = *options.game.seed;
+    std::ifstream file(dataDir + "/test_ads.json", std::ios::binary);
+    if (file) {
+        std::ostringstream text;
+        text << file.rdbuf();
+        settings = platform::TestAdNetworkSettings::fromJson(text.str(), settings);
+    }
+    if (options.adLatency) settings.latency = *options.adLatency;
+    if (options.adFillRate) settings.fillRate = *options.adFillRate;
+    if (options.adSequence) settings.sequence = *options.adSequence;
+    engine::Engine& engine = *engine_;
+    analytics_ = std::make_unique<platform::AnalyticsLog>(dataDir + "/analytics.jsonl",
+                                                          [&engine] { return engine.clock().timeSinceStartup(); });
+    adNetwork_ = std::make_unique<platform::TestAdNetwork>(engine, settings);
+    app::registerStartupComponents(engine, *adNetwork_, *analytics_);
+}
+
+void Application::addAdsController() {
+    // Start-up scenes carry the controller; a run that starts on the game scene takes the same one.
+    if (MaxMediationController::instance()) return;
+    const std::string file = engine_->resources().file("Prefabs/AdsController", ".json");
+    std::ifstream in(file, std::ios::binary);
+    const auto description = nlohmann::json::parse(in, nullptr, false);
+    if (!in || description.is_discarded()) {
+        std::cerr << "solitaire: no advertising: " << file << " cannot be read\n";
+        return;
+    }
+    engine_->sceneLoader().instantiate(description, engine_->scene().root());
+}
+
+void Application::startGame() {
+    if (!game_ || gameStarted_) return;
+    gameStarted_ = true;
+    game_->start(*engine_);
+}
+
+void Application::loadStartScene(const CommandLine& options) {
+    const std::string gameScene = game_ ? game_->startScene() : "Game";
+    const std::string choice = options.startScene.empty() ? (options.headless ? "game" : "loading") : options.startScene;
     std::error_code ec;
-    if (std::filesystem::exists(engine_->sceneLoader().sceneFile(name), ec)) {
-        engine_->loadScene(name);
+    if (choice != "game") {
+        const std::string first = choice == "splash" ? "Splash" : "Loading";
+        if (!std::filesystem::exists(engine_->sceneLoader().sceneFile(first), ec))
+            throw std::runtime_error("the " + choice + " scene is missing from " + engine_->options().assetDir);
+        // The game starts on its own scene once the start-up scene has led there.
+        engine_->onSceneActivated([this, gameScene](engine::Scene& scene) {
+            if (sameSceneName(scene.name(), gameScene)) startGame();
+        });
+        engine_->loadScene(first);
+        return;
+    }
+    if (std::filesystem::exists(engine_->sceneLoader().sceneFile(gameScene), ec)) {
+        engine_->loadScene(gameScene);
+        startGame();
         return;
     }
     if (game_) {
         // Without its scene file the game still builds its table (cards, piles, background) on an empty scene.
-        engine_->setScene(std::make_unique<engine::Scene>(name));
+        engine_->setScene(std::make_unique<engine::Scene>(gameScene));
+        startGame();
         return;
     }
     engine_->setScene(makeBackgroundScene(*engine_));

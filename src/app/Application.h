@@ -17,6 +17,10 @@ class Engine;
 namespace engine::ui {
 class UiRoot;
 }
+namespace platform {
+class AnalyticsLog;
+class TestAdNetwork;
+}  // namespace platform
 
 namespace app {
 
@@ -43,7 +47,10 @@ public:
 private:
     int start(const CommandLine& options);
     void makeEngine(const CommandLine& options);
-    void loadStartScene();
+    void makeAdServices(const CommandLine& options);
+    void loadStartScene(const CommandLine& options);
+    void startGame();
+    void addAdsController();
     void addShellKeys();
     int runWindow();
     // Waits for an event while nothing on the table can change (at most until the next timed step); false
@@ -61,8 +68,12 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     // Made with the engine, before any scene is loaded: scene files describe the interface.
     std::unique_ptr<engine::ui::UiRoot> interface_;
+    // The ad service and analytics the advertising controller uses; torn down before the engine's scenes.
+    std::unique_ptr<platform::AnalyticsLog> analytics_;
+    std::unique_ptr<platform::TestAdNetwork> adNetwork_;
     // Torn down before the engine, whose scene it uses.
     std::unique_ptr<GameHost> game_;
+    bool gameStarted_ = false;
 };
 
 }  // namespace app

@@ -69,6 +69,30 @@ void parseGameDataUrl(CommandLine& c, const std::string& value) {
     if (!engine::isWebAddress(value))
         throw UsageError("--game-data-url needs an http or https address (got \"" + value + "\")");
     c.game.gameDataUrl = value;
+void parseStartScene(CommandLine& c, const std::string& value) {
+    if (value != "loading" && value != "splash" && value != "game")
+        throw UsageError("--start-scene needs loading, splash or game (got \"" + value + "\")");
+    c.startScene = value;
+}
+
+void parseAds(CommandLine& c, const std::string& value) {
+    if (value != "test" && value != "off") throw UsageError("--ads needs test or off (got \"" + value + "\")");
+    c.ads = value;
+}
+
+double parseFraction(const std::string& name, const std::string& value, double highest) {
+    char* end = nullptr;
+    const double number = std::strtod(value.c_str(), &end);
+    if (value.empty() || *end != '\0' || !std::isfinite(number) || number < 0.0 || number > highest)
+        throw UsageError(name + " needs a number from 0 to " + std::to_string(static_cast<int>(highest)) + " (got \"" +
+                         value + "\")");
+    return number;
+}
+
+void parseAdSequence(CommandLine& c, const std::string& value) {
+    if (value.find_first_not_of("ox") != std::string::npos)
+        throw UsageError("--ad-sequence needs o (filled) and x (failed) only, e.g. xxo (got \"" + value + "\")");
+    c.adSequence = value;
 }
 
 // An option whose value is kept as given, e.g. a folder or a file.
@@ -94,6 +118,11 @@ const std::map<std::string, Option>& options() {
         {"--deal", text("--deal", [](CommandLine& c) -> std::string& { return c.game.deal; })},
         {"--draw", {true, parseDraw}},
         {"--scoring", {true, parseScoring}},
+        {"--start-scene", {true, parseStartScene}},
+        {"--ads", {true, parseAds}},
+        {"--ad-latency", {true, [](CommandLine& c, const std::string& v) { c.adLatency = parseFraction("--ad-latency", v, 3600); }}},
+        {"--ad-fill-rate", {true, [](CommandLine& c, const std::string& v) { c.adFillRate = parseFraction("--ad-fill-rate", v, 1); }}},
+        {"--ad-sequence", {true, parseAdSequence}},
         {"--debug-deal", text("--debug-deal", [](CommandLine& c) -> std::string& { return c.game.debugDeal; })},
         {"--game-data-url", {true, parseGameDataUrl}},
     };
@@ -148,6 +177,11 @@ std::string usage() {
            "  --scoring standard|vegas|cumulative\n"
            "  --debug-deal NAME     a developer deal: autocomplete, pileplacement, normalheight, maxheight\n"
            "  --game-data-url URL   the game-data server of the online check (http or https)\n"
+           "  --start-scene loading|splash|game   the first scene (default: loading in a window, game headless)\n"
+           "  --ads test|off        the built-in test ad network, or no full-screen ads (default test)\n"
+           "  --ad-latency SECONDS  test network: time until a request is answered (default 1)\n"
+           "  --ad-fill-rate R      test network: chance from 0 to 1 that a request is filled (default 1)\n"
+           "  --ad-sequence OX      test network: fills (o) and failures (x) of the first requests, e.g. xxo\n"
            "  --headless            no window; needs --script or --screenshot\n"
            "  --script FILE         runs an automation script headless (one command per line)\n"
            "  --screenshot FILE     writes one frame of the start screen as PNG and exits\n"

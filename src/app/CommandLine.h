@@ -1,6 +1,7 @@
 // The solitaire program's command line: window or headless, sizes, folders, automation and the game's choices.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +30,15 @@ struct CommandLine {
     // Headless: draw one frame of the start screen to this PNG and exit.
     std::string screenshot;
     GameOptions game;
+    // "loading", "splash" or "game"; empty: the loading scene in a window, the game scene headless.
+    std::string startScene;
+    // "test": the built-in test ad network; "off": the same network with full-screen ads switched off.
+    std::string ads = "test";
+    // The test network's answers: seconds until a load is answered, the chance of a fill, and a fixed sequence
+    // of fills (o) and failures (x) for the first requests. Unset: the data folder's test_ads.json, else defaults.
+    std::optional<double> adLatency;
+    std::optional<double> adFillRate;
+    std::optional<std::string> adSequence;
 };
 
 // `args` excludes the program name. Throws UsageError naming the offending option.

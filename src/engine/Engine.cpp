@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -51,6 +52,7 @@ void Engine::setScene(std::unique_ptr<Scene> scene) {
     }
     scene_ = std::move(scene);
     bindScene();
+    for (auto& listener : sceneListeners_) listener(*scene_);
 }
 
 void Engine::bindScene() {
@@ -172,10 +174,12 @@ void Engine::step(double realStep, bool poll) {
     if (pendingLoad_) {
         loader_->step(*pendingLoad_, 64);
         if (pendingLoad_->readyToActivate()) {
-            setScene(pendingLoad_->take());
-            pendingLoad_.reset();
+            // The pending load goes first: the new scene's listeners may start another one.
+            auto done = std::move(pendingLoad_);
+            setScene(done->take());
         }
     }
+    if (!sceneAtEndOfFrame_.empty()) loadScene(std::exchange(sceneAtEndOfFrame_, std::string{}));
     persistent_->flushDestroyed();
     scene_->flushDestroyed();
 }

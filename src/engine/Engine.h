@@ -68,7 +68,13 @@ public:
     Scene& scene() { return *scene_; }
     void setScene(std::unique_ptr<Scene> scene);
     void loadScene(const std::string& name);
+    // Loads the scene once this frame's steps are done, so the objects asking for it finish their step first.
+    void loadSceneAtEndOfFrame(const std::string& name) { sceneAtEndOfFrame_ = name; }
     SceneLoader::Pending* loadSceneAsync(const std::string& name);
+    // The background load in progress; null once its scene is active.
+    SceneLoader::Pending* pendingSceneLoad() { return pendingLoad_.get(); }
+    // Listeners hear of every scene that becomes the current one, right after the switch.
+    void onSceneActivated(std::function<void(Scene&)> listener) { sceneListeners_.push_back(std::move(listener)); }
     SceneObject& persistentRoot() { return persistent_->root(); }
     Scene& persistentScene() { return *persistent_; }
 
@@ -101,6 +107,8 @@ public:
     // Application events.
     bool keyPressed(Key key) const;
     bool backPressed() const { return keyPressed(Key::Back); }
+    // Takes this frame's key presses away from the callbacks that run after the caller (an ad in front).
+    void consumeKeys() { keys_.clear(); }
     void onPause(std::function<void()> listener) { pauseListeners_.push_back(std::move(listener)); }
     void onResume(std::function<void()> listener) { resumeListeners_.push_back(std::move(listener)); }
     void onQuit(std::function<void()> listener) { quitListeners_.push_back(std::move(listener)); }
@@ -136,6 +144,8 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<SceneLoader::Pending> pendingLoad_;
+    std::string sceneAtEndOfFrame_;
+    std::vector<std::function<void(Scene&)>> sceneListeners_;
     int sceneListener_ = 0;
     int persistentListener_ = 0;
 

@@ -1,5 +1,8 @@
 #include "engine/SceneLoader.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -56,7 +59,19 @@ void SceneLoader::registerComponent(const std::string& type, ComponentFactory fa
 }
 
 std::string SceneLoader::sceneFile(const std::string& sceneName) const {
-    return resources_.file("Scenes/" + sceneName, ".json");
+    const std::string exact = resources_.file("Scenes/" + sceneName, ".json");
+    std::error_code ec;
+    if (std::filesystem::exists(exact, ec)) return exact;
+    // Scene names are not case-sensitive: "game" finds Game.json.
+    const auto folder = std::filesystem::path(exact).parent_path();
+    const auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    const std::string wanted = lower(std::filesystem::path(exact).filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (lower(entry.path().filename().string()) == wanted) return entry.path().string();
+    return exact;
 }
 
 SceneObject* SceneLoader::buildNode(const nlohmann::json& node, SceneObject& parent) {
@@ -135,7 +150,9 @@ void SceneLoader::step(Pending& pending, std::size_t objects) {
 }
 
 float SceneLoader::Pending::progress() const {
-    return nodes_.empty() ? 1.0f : static_cast<float>(next_) / static_cast<float>(nodes_.size());
+    // Building counts to 0.9; the last tenth is the activation, so a held scene stays at 0.9.
+    const float built = nodes_.empty() ? 1.0f : static_cast<float>(next_) / static_cast<float>(nodes_.size());
+    return 0.9f * built;
 }
 
 }  // namespace engine

@@ -29,11 +29,13 @@ public:
     std::unique_ptr<Scene> load(const std::string& sceneName);
     // Builds a subtree (a prefab-like description of one object) under `parent`.
     SceneObject* instantiate(const nlohmann::json& node, SceneObject& parent);
+    // The scene's file; a name that differs from the file's only in case finds it too.
     std::string sceneFile(const std::string& sceneName) const;
 
     // A load spread over frames: each step builds a slice of objects; activation may be held back.
     class Pending {
     public:
+        // 0 to 0.9 while building; a built scene waits at 0.9 until its activation is allowed.
         float progress() const;
         bool built() const { return next_ >= nodes_.size(); }
         bool allowActivation = true;
