@@ -69,6 +69,8 @@ void parseGameDataUrl(CommandLine& c, const std::string& value) {
     if (!engine::isWebAddress(value))
         throw UsageError("--game-data-url needs an http or https address (got \"" + value + "\")");
     c.game.gameDataUrl = value;
+}
+
 void parseStartScene(CommandLine& c, const std::string& value) {
     if (value != "loading" && value != "splash" && value != "game")
         throw UsageError("--start-scene needs loading, splash or game (got \"" + value + "\")");
