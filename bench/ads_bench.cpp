@@ -29,7 +29,8 @@ struct Table {
     platform::TestAdNetwork network;
 
     explicit Table(platform::TestAdNetworkSettings settings)
-        : engine(makeBackend(), {SOLITAIRE_ASSET_DIR, (std::filesystem::temp_directory_path() / "solitaire-ads-bench").string()}),
+        : engine(makeBackend(),
+                 {SOLITAIRE_ASSET_DIR, (std::filesystem::temp_directory_path() / "solitaire-ads-bench").string()}),
           network(engine, settings) {
         app::registerStartupComponents(engine, network, analytics);
     }
@@ -97,6 +98,7 @@ int main() {
         best = std::min(best, ms);
         worst = std::max(worst, ms);
     }
-    std::printf("loading scene to the first game frame: best %.1f ms, worst %.1f ms (target under 300 ms)\n", best, worst);
+    std::printf("loading scene to the first game frame: best %.1f ms, worst %.1f ms (target under 300 ms)\n", best,
+                worst);
     return 0;
 }

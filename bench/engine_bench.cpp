@@ -144,7 +144,8 @@ int main() {
                     height, measuredFrames, warmUpFrames);
         std::printf("pictures: %s\n", headless->generated.empty() ? "from the asset folder" : "generated stand-ins");
         engine::Engine& e = *headless->engine;
-        print("update (runFrame, no draw)", measure([&] { return timed([&] { e.runFrame(frameStep, false); }); }), 100.0);
+        print("update (runFrame, no draw)", measure([&] { return timed([&] { e.runFrame(frameStep, false); }); }),
+              100.0);
         renderBench(*headless, "software render (headless)", 8000.0);
         headless.reset();
         if (!std::getenv("DISPLAY")) {

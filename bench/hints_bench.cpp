@@ -236,8 +236,7 @@ private:
     // Each foundation from its ace up to the given rank.
     void fillFoundations(const std::array<int, 4>& heights) {
         for (int s = 0; s < 4; ++s)
-            for (int r = 1; r <= heights[s]; ++r)
-                place(*game_->suitPile[s], cardOf(s, r), true);
+            for (int r = 1; r <= heights[s]; ++r) place(*game_->suitPile[s], cardOf(s, r), true);
     }
 
     Card* cardOf(int suit, int rank) {
@@ -301,8 +300,7 @@ private:
     void describe() {
         for (const auto& pile : game_->pileList) {
             std::string line;
-            for (const Card* c : pile->cards)
-                line += std::string(" ") + (c->isVisible() ? "" : "-") + c->stringId;
+            for (const Card* c : pile->cards) line += std::string(" ") + (c->isVisible() ? "" : "-") + c->stringId;
             if (pile.get() != game_->deckPile) std::printf("    %-12s%s\n", pile->getPileName().c_str(), line.c_str());
         }
     }

@@ -129,13 +129,15 @@ int main(int argc, char** argv) {
     try {
         std::unique_ptr<Child> server;
         const std::string display = startDisplay(server);
-        const std::filesystem::path root = std::filesystem::temp_directory_path() / ("idle-bench-" + std::to_string(getpid()));
+        const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                           ("idle-bench-" + std::to_string(getpid()));
         std::filesystem::create_directories(root / "resumed");
         std::filesystem::create_directories(root / "fresh");
         makeSavedGame(binary, root / "resumed");
         std::printf("idle window, 1280x720 under Xvfb, renderer %s, %.0f s measured after %.0f s\n",
                     renderer ? renderer : "default", measuredSeconds, settleSeconds);
-        std::printf("  resumed game, clock running: %5.1f %% of a core\n", idleShare(binary, display, root / "resumed"));
+        std::printf("  resumed game, clock running: %5.1f %% of a core\n",
+                    idleShare(binary, display, root / "resumed"));
         std::printf("  fresh deal, untouched:       %5.1f %% of a core\n", idleShare(binary, display, root / "fresh"));
         std::filesystem::remove_all(root);
     } catch (const std::exception& e) {

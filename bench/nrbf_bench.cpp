@@ -63,7 +63,8 @@ double medianMicroseconds(int runs, Work work) {
 
 int main(int argc, char** argv) {
     std::filesystem::path standard = argc > 1 ? std::filesystem::path(argv[1])
-                                              : std::filesystem::path(__FILE__).parent_path() / "../tests/data/nrbf/history1000.dat";
+                                              : std::filesystem::path(__FILE__).parent_path() /
+                                                    "../tests/data/nrbf/history1000.dat";
     std::ifstream in(standard, std::ios::binary);
     std::vector<std::uint8_t> theirs{std::istreambuf_iterator<char>(in), {}};
     GameData game = longHistory();

@@ -42,7 +42,8 @@ void dragRun(engine::Engine& engine, GameScript& game, bench::FrameFigures& figu
     figures.frame(engine);
     for (int f = 1; f <= 120; ++f) {
         const float t = static_cast<float>(f) / 120.0f * 6.2831853f;
-        pointer(engine, engine::InputEvent::Kind::PointerMove, {start.x + 300.0f * std::sin(t), start.y + 200.0f * (1.0f - std::cos(t))});
+        pointer(engine, engine::InputEvent::Kind::PointerMove,
+                {start.x + 300.0f * std::sin(t), start.y + 200.0f * (1.0f - std::cos(t))});
         figures.frame(engine);
     }
     pointer(engine, engine::InputEvent::Kind::PointerUp, start);
@@ -50,7 +51,8 @@ void dragRun(engine::Engine& engine, GameScript& game, bench::FrameFigures& figu
 }
 
 // From the auto-complete question to the win, then the fly-away to its end.
-void autoCompleteAndWin(engine::Engine& engine, GameScript& game, bench::FrameFigures& sweep, bench::FrameFigures& flyAway) {
+void autoCompleteAndWin(engine::Engine& engine, GameScript& game, bench::FrameFigures& sweep,
+                        bench::FrameFigures& flyAway) {
     game.playDebugDeal("autocomplete");
     settle(engine, 30);
     game.autoComplete();

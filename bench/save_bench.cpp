@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
         game.start();
         runFrames(engine, 120);
         playLongGame(game, engine, kRecords);
-        const double save = medianMicroseconds(200, [] {}, [&game] { game.SaveGameData(); });
+        const double save = medianMicroseconds(
+            200, [] {}, [&game] { game.SaveGameData(); });
         std::printf("SaveGameData, %d undo records, flushed to %s: %.0f us median\n", kRecords, folder.c_str(), save);
         std::printf("file size: %ju bytes\n", static_cast<std::uintmax_t>(fs::file_size(folder + "/gameData.dat")));
     }

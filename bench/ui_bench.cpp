@@ -57,7 +57,8 @@ void run(const Scenario& s) {
     screen.headless = true;
     screen.width = s.width;
     screen.height = s.height;
-    engine::Engine engine(std::make_unique<platform::SdlBackend>(screen), engine::EngineOptions{SOLITAIRE_ASSET_DIR, {}});
+    engine::Engine engine(std::make_unique<platform::SdlBackend>(screen),
+                          engine::EngineOptions{SOLITAIRE_ASSET_DIR, {}});
     {
         engine::ui::UiRoot ui(engine);
         engine.loadScene("Game");
@@ -67,8 +68,8 @@ void run(const Scenario& s) {
         const Figures f = measure(ui, [&](int frame) {
             if (s.changingScore) engine::ui::setText(engine, score, "Score: " + std::to_string(frame));
         });
-        std::printf("%-44s %5dx%-5d median %7.1f us   p95 %7.1f us   %4zu quads\n", s.name, s.width, s.height,
-                    f.median, f.p95, f.quads);
+        std::printf("%-44s %5dx%-5d median %7.1f us   p95 %7.1f us   %4zu quads\n", s.name, s.width, s.height, f.median,
+                    f.p95, f.quads);
         engine.setScene(std::make_unique<engine::Scene>("Empty"));
     }
 }
@@ -78,10 +79,16 @@ void run(const Scenario& s) {
 int main() {
     const Scenario scenarios[] = {
         {"table view, landscape bar and info", 1280, 720, {}, {}},
-        {"table view, portrait bar and info", 720, 1280, {"panelPortrait", "infoPortrait"},
+        {"table view, portrait bar and info",
+         720,
+         1280,
+         {"panelPortrait", "infoPortrait"},
          {"panelLandscape", "infoLandscape"}},
         {"settings open, landscape", 1280, 720, {"grayBackground", "settingsPopupLandscape"}, {}},
-        {"settings open, portrait", 720, 1280, {"panelPortrait", "infoPortrait", "grayBackground", "settingsPopupPortrait"},
+        {"settings open, portrait",
+         720,
+         1280,
+         {"panelPortrait", "infoPortrait", "grayBackground", "settingsPopupPortrait"},
          {"panelLandscape", "infoLandscape"}},
         {"customization open, landscape", 1280, 720, {"grayBackground", "customizationPopup"}, {}},
         {"table view, score text changing every frame", 1280, 720, {}, {}, true},

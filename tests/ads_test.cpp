@@ -313,7 +313,8 @@ TEST_F(AdsTest, EveryEventStartsWithTheLevelAndImpressionsCarryTheirFixedValues)
     const Event& impression = analytics->events[3];
     std::vector<std::string> names;
     for (const auto& p : impression.parameters) names.push_back(p.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value", "currency"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value", "currency"}));
     EXPECT_EQ(impression.text("ad_platform"), "AppLovin");
     EXPECT_EQ(impression.text("ad_source"), platform::TestAdNetwork::networkName);
     EXPECT_EQ(impression.text("ad_unit_name"), "inter-unit");
@@ -335,7 +336,8 @@ TEST(BannerHeight, FollowsDensityAndTheTabletTest) {
 }
 
 TEST(TestAdSettings, ReadFromJsonAndChecked) {
-    const auto s = platform::TestAdNetworkSettings::fromJson(R"({"latency": 2.5, "fillRate": 0.5, "sequence": "xxo"})", {});
+    const auto s = platform::TestAdNetworkSettings::fromJson(R"({"latency": 2.5, "fillRate": 0.5, "sequence": "xxo"})",
+                                                             {});
     EXPECT_DOUBLE_EQ(s.latency, 2.5);
     EXPECT_DOUBLE_EQ(s.fillRate, 0.5);
     EXPECT_EQ(s.sequence, "xxo");
@@ -356,8 +358,9 @@ TEST(AnalyticsLog, WritesOneTypedJsonLinePerEvent) {
     std::string first, second;
     std::getline(in, first);
     std::getline(in, second);
-    EXPECT_EQ(first, R"({"time":12.5,"name":"ad_inter_load_fail","parameters":[{"name":"level","type":"int","value":1},)"
-                     R"({"name":"errorInfo","type":"string","value":"No fill"}]})");
+    EXPECT_EQ(first,
+              R"({"time":12.5,"name":"ad_inter_load_fail","parameters":[{"name":"level","type":"int","value":1},)"
+              R"({"name":"errorInfo","type":"string","value":"No fill"}]})");
     EXPECT_EQ(nlohmann::json::parse(second).at("parameters").at(0).at("type"), "double");
     fs::remove(file);
 }

@@ -51,8 +51,7 @@ std::ostream& operator<<(std::ostream& os, const Size& s) { return os << s.w << 
 // Width and height from the PNG header; {0, 0} when the file is missing or not a PNG.
 Size pngSize(const fs::path& p) {
     const std::string data = readFile(p);
-    if (data.size() < 24 || data.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || data.compare(12, 4, "IHDR") != 0)
-        return {};
+    if (data.size() < 24 || data.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || data.compare(12, 4, "IHDR") != 0) return {};
     return {static_cast<int>(bigEndian32(data, 16)), static_cast<int>(bigEndian32(data, 20))};
 }
 
@@ -138,9 +137,9 @@ TEST(ArtTree, CardFoldersHoldExactlyTheirFacesAndBacksAtTheQualitySize) {
 
 TEST(ArtTree, CardPicturesKeepTheCardShape) {
     const double shape = 0.896 / 1.2816;
-    for (const Size s : {pngSize(kAssets / "Textures/Cards/HD/Set0/0_1.png"),
-                         pngSize(kAssets / "Textures/Cards/SD/Set0/0_1.png"),
-                         pngSize(kAssets / "Textures/Piles/emptyPile.png")}) {
+    for (const Size s :
+         {pngSize(kAssets / "Textures/Cards/HD/Set0/0_1.png"), pngSize(kAssets / "Textures/Cards/SD/Set0/0_1.png"),
+          pngSize(kAssets / "Textures/Piles/emptyPile.png")}) {
         ASSERT_GT(s.h, 0);
         EXPECT_NEAR(static_cast<double>(s.w) / s.h, shape, shape * 0.005) << s;
     }
@@ -169,11 +168,13 @@ TEST(ArtTree, TablePilesPreviewsAndBackgroundsExistAtTheirSizes) {
 
 TEST(ArtTree, InterfacePicturesExistUnderTheirNames) {
     const std::set<std::string> expected = {
-        "panel", "button", "buttonPressed", "buttonSecondary", "iconHint", "iconUndo", "iconSettings",
-        "iconScores", "iconNewGame", "iconAutoComplete", "iconClose", "iconShare", "iconInfo", "iconRate",
-        "toggleBackground", "toggleCheckmark", "radioBackground", "radioCheckmark", "switchTrackOn",
-        "switchTrackOff", "switchKnob", "scrollbarTrack", "scrollbarHandle", "progressBarBack",
-        "progressBarFill", "starEmpty", "starFull", "backdrop", "toast", "selectionMarker", "hintGlow"};
+        "panel",           "button",          "buttonPressed",   "buttonSecondary", "iconHint",
+        "iconUndo",        "iconSettings",    "iconScores",      "iconNewGame",     "iconAutoComplete",
+        "iconClose",       "iconShare",       "iconInfo",        "iconRate",        "toggleBackground",
+        "toggleCheckmark", "radioBackground", "radioCheckmark",  "switchTrackOn",   "switchTrackOff",
+        "switchKnob",      "scrollbarTrack",  "scrollbarHandle", "progressBarBack", "progressBarFill",
+        "starEmpty",       "starFull",        "backdrop",        "toast",           "selectionMarker",
+        "hintGlow"};
     std::set<std::string> files;
     for (const std::string& name : expected) files.insert(name + ".png");
     EXPECT_EQ(filesIn(kAssets / "Textures/UI"), files);
@@ -239,8 +240,8 @@ TEST(ArtPixels, DefaultBackgroundIsGreenFelt) {
 }
 
 TEST(ArtPixels, IconsAreWhiteOnTransparentSoTheyCanBeTinted) {
-    for (const char* icon : {"iconHint", "iconUndo", "iconSettings", "iconScores", "iconNewGame",
-                             "iconAutoComplete", "iconClose", "iconShare", "iconInfo", "iconRate"}) {
+    for (const char* icon : {"iconHint", "iconUndo", "iconSettings", "iconScores", "iconNewGame", "iconAutoComplete",
+                             "iconClose", "iconShare", "iconInfo", "iconRate"}) {
         const Rgba img = decode(kAssets / "Textures/UI" / (std::string(icon) + ".png"));
         ASSERT_GT(img.w, 0) << icon;
         int drawn = 0, coloured = 0;

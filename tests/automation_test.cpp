@@ -53,7 +53,8 @@ ProgramRun runProgram(const fs::path& dir, const std::string& arguments) {
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.output.append(buffer.data(), n);
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+        run.output.append(buffer.data(), n);
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
@@ -73,10 +74,26 @@ std::pair<int, int> pngSize(const fs::path& file) {
 }  // namespace
 
 TEST(CommandLineTest, AutomationRunTakesEveryOption) {
-    const CommandLine c = parseCommandLine({"--headless", "--size", "720x1280", "--seed", "18446744073709551615",
-                                            "--data-dir", "d", "--script=s.txt", "--deal", "0102", "--draw", "3",
-                                            "--scoring", "cumulative", "--debug-deal", "maxheight", "--assets", "a",
-                                            "--dpi", "320"});
+    const CommandLine c = parseCommandLine({"--headless",
+                                            "--size",
+                                            "720x1280",
+                                            "--seed",
+                                            "18446744073709551615",
+                                            "--data-dir",
+                                            "d",
+                                            "--script=s.txt",
+                                            "--deal",
+                                            "0102",
+                                            "--draw",
+                                            "3",
+                                            "--scoring",
+                                            "cumulative",
+                                            "--debug-deal",
+                                            "maxheight",
+                                            "--assets",
+                                            "a",
+                                            "--dpi",
+                                            "320"});
     EXPECT_TRUE(c.headless);
     EXPECT_EQ(c.width, 720);
     EXPECT_EQ(c.height, 1280);
@@ -135,10 +152,8 @@ public:
         setenv(name, value, 1);
     }
     ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
     }
 
 private:
@@ -209,7 +224,10 @@ TEST_F(ScriptTest, MalformedLinesAreNamedByNumberBeforeAnythingRuns) {
     for (const auto& [text, message] : cases)
         EXPECT_EQ(readError(text).rfind(message, 0), 0u) << text << " gave: " << readError(text);
     EXPECT_EQ(readError("  # indented comment\n\t\nquit\r\n"), "");
-    EXPECT_EQ(readError("\xEF\xBB\xBF" "advance 0.5\nquit\n"), "") << "a byte-order mark is skipped";
+    EXPECT_EQ(readError("\xEF\xBB\xBF"
+                        "advance 0.5\nquit\n"),
+              "")
+        << "a byte-order mark is skipped";
     EXPECT_EQ(readError("down -0.25 .5\nadvance 0.5\nresize +1280 720\n"), "");
 }
 
@@ -276,7 +294,8 @@ TEST_F(ScriptTest, AddedCommandsAndDumpSectionsJoinTheTable) {
 }
 
 TEST(SplitWordsTest, QuotesKeepSpaces) {
-    EXPECT_EQ(splitWords("  tap \"Main Camera/Canvas\"\tx "), (std::vector<std::string>{"tap", "Main Camera/Canvas", "x"}));
+    EXPECT_EQ(splitWords("  tap \"Main Camera/Canvas\"\tx "),
+              (std::vector<std::string>{"tap", "Main Camera/Canvas", "x"}));
     EXPECT_EQ(splitWords("dump \"\""), (std::vector<std::string>{"dump", ""}));
 }
 
@@ -301,7 +320,8 @@ TEST(AutomationProgramTest, SameSeedAndScriptWriteTheSameBytes) {
 
 TEST(AutomationProgramTest, MalformedLineStopsWithStatusTwoAndItsNumber) {
     TempDir dir;
-    const ProgramRun run = runProgram(dir.path, "--headless --data-dir data --script '" + (scripts / "malformed.txt").string() + "'");
+    const ProgramRun run = runProgram(
+        dir.path, "--headless --data-dir data --script '" + (scripts / "malformed.txt").string() + "'");
     EXPECT_EQ(run.status, 2) << run.output;
     EXPECT_NE(run.output.find("malformed.txt:4:"), std::string::npos) << run.output;
     EXPECT_FALSE(fs::exists(dir.path / "never.json"));
@@ -322,8 +342,10 @@ TEST(AutomationProgramTest, BadScriptsAndAssetFoldersStopWithStatusTwoAndFailing
     const Case cases[] = {
         {"a folder as the script", "--script folder.txt", 2, "folder.txt is not a regular file"},
         {"a missing script", "--script none.txt", 2, "cannot read the script"},
-        {"a missing asset folder", "--assets no-such-folder --script good.txt", 2, "--assets no-such-folder: no such folder"},
-        {"an asset folder without the scene", "--assets empty-assets --script good.txt", 2, "Scenes/Game.json is missing"},
+        {"a missing asset folder", "--assets no-such-folder --script good.txt", 2,
+         "--assets no-such-folder: no such folder"},
+        {"an asset folder without the scene", "--assets empty-assets --script good.txt", 2,
+         "Scenes/Game.json is missing"},
         {"an object not found while running", "--script missing-object.txt", 1, "missing-object.txt:2:"},
     };
     for (const Case& c : cases) {

@@ -26,8 +26,7 @@ using Rang = Card::Rang;
 // A game whose piles exist but which has dealt nothing, so cards can be placed by hand.
 class CardsTest : public ::testing::Test {
 protected:
-    CardsTest()
-        : engine(nullptr, engine::EngineOptions{SOLITAIRE_ASSET_DIR, testDataDir()}), game(engine, 1) {
+    CardsTest() : engine(nullptr, engine::EngineOptions{SOLITAIRE_ASSET_DIR, testDataDir()}), game(engine, 1) {
         game.generatePiles();
         game.cardHideYSpace = 0.13f;
         game.cardVisibleYSpace = 0.34f;
@@ -72,9 +71,9 @@ TEST_F(CardsTest, IdentifiersAndObjectNames) {
         bool red;
     };
     const Case cases[] = {
-        {Suit::Diamond, Rang::As, "01", "0_1", true},   {Suit::Diamond, Rang::Nine, "09", "0_9", true},
+        {Suit::Diamond, Rang::As, "01", "0_1", true},    {Suit::Diamond, Rang::Nine, "09", "0_9", true},
         {Suit::Diamond, Rang::King, "13", "0_13", true}, {Suit::Heart, Rang::Jack, "24", "1_11", true},
-        {Suit::Spade, Rang::As, "27", "2_1", false},    {Suit::Club, Rang::King, "52", "3_13", false},
+        {Suit::Spade, Rang::As, "27", "2_1", false},     {Suit::Club, Rang::King, "52", "3_13", false},
     };
     for (const auto& c : cases) {
         const Card& made = card(c.suit, c.rang);
@@ -339,8 +338,8 @@ TEST_F(CardsTest, OneCardOntoAFoundationLiesSquarelyInFront) {
     pileDrag& drag = *dragOf(two).dragPile;
     drag.addCard(&two);
     drag.moveToPile(foundation);
-    expectNear(two.destinationPosition, {foundation.position().x, foundation.position().y,
-                                         ace.destinationPosition.z - 0.01f});
+    expectNear(two.destinationPosition,
+               {foundation.position().x, foundation.position().y, ace.destinationPosition.z - 0.01f});
 }
 
 TEST_F(CardsTest, DragPileLaysCardsOutWithoutTouchingTheirDestinations) {
@@ -364,13 +363,11 @@ TEST_F(CardsTest, MarkersShowTheirEmptyPileImages) {
         Pile* pile;
         const char* image;
     };
-    const Case cases[] = {{game.deckPile, "Textures/Piles/emptyPileDeck"},
-                          {game.wastePile, "Textures/frame1"},
-                          {game.tablePile[3], "Textures/Piles/emptyPile"},
-                          {game.suitPile[0], "Textures/Piles/emptyPileCarreau"},
-                          {game.suitPile[1], "Textures/Piles/emptyPileCoeur"},
-                          {game.suitPile[2], "Textures/Piles/emptyPilePique"},
-                          {game.suitPile[3], "Textures/Piles/emptyPileTrefle"}};
+    const Case cases[] = {
+        {game.deckPile, "Textures/Piles/emptyPileDeck"},     {game.wastePile, "Textures/frame1"},
+        {game.tablePile[3], "Textures/Piles/emptyPile"},     {game.suitPile[0], "Textures/Piles/emptyPileCarreau"},
+        {game.suitPile[1], "Textures/Piles/emptyPileCoeur"}, {game.suitPile[2], "Textures/Piles/emptyPilePique"},
+        {game.suitPile[3], "Textures/Piles/emptyPileTrefle"}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.pile->texture->path(), c.image);
         EXPECT_EQ(c.pile->gameobject->getComponent<engine::Sprite>()->material().texture()->path(), c.image);

@@ -56,7 +56,8 @@ protected:
     }
     // A finger down and up on a shown element; a hidden one is a fault of the test.
     void tap(const std::string& path) {
-        if (!element(path) || !engine::ui::visible(*element(path))) throw std::runtime_error(path + " is not on screen");
+        if (!element(path) || !engine::ui::visible(*element(path)))
+            throw std::runtime_error(path + " is not on screen");
         press(centreOf(path));
         release();
     }

@@ -249,7 +249,8 @@ TEST_F(DialogTest, PagesSlideOverTheSettingsDialogAndBack) {
         std::function<void(GameScript&)> open;
     };
     const Case cases[] = {
-        {"customization", Popup::customization, "customizationPopup", [](GameScript& g) { g.showCustomizationPopup(2); }},
+        {"customization", Popup::customization, "customizationPopup",
+         [](GameScript& g) { g.showCustomizationPopup(2); }},
         {"scoring", Popup::scoring, "scoringPopup", [](GameScript& g) { g.showScoringPopup(); }},
     };
     engine::SceneObject* settings = element("settingsPopupLandscape");
@@ -300,8 +301,9 @@ TEST_F(DialogTest, CustomizationOpensOnItsTabAndAReopenedPageStays) {
     tap("customizationPopup/Mask/BackgroundButton");
     EXPECT_TRUE(shown("customizationPopup/Mask/BackgroundScrollView"));
     EXPECT_TRUE(shown("customizationPopup/Mask/Line1"));
-    EXPECT_EQ(engine::ui::findElement<engine::ui::Graphic>(*engine, "customizationPopup/Mask/BackgroundButton")->color(),
-              engine::Color::grey(226));
+    EXPECT_EQ(
+        engine::ui::findElement<engine::ui::Graphic>(*engine, "customizationPopup/Mask/BackgroundButton")->color(),
+        engine::Color::grey(226));
     EXPECT_EQ(engine::ui::findElement<engine::ui::Graphic>(*engine, "customizationPopup/Mask/FrontButton")->color(),
               engine::Color::grey(255));
 

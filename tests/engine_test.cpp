@@ -60,7 +60,8 @@ TEST_F(EngineTest, TimedStepWaitsInGameTimeAndStandsStillWhileFrozen) {
 TEST_F(EngineTest, RealTimeStepsRunWhileGameTimeIsFrozen) {
     int fired = 0;
     engine.clock().setTimeScale(0.0f);
-    engine.timers().after(0.5, [&] { ++fired; }, TimeKind::Real);
+    engine.timers().after(
+        0.5, [&] { ++fired; }, TimeKind::Real);
     run(30);
     EXPECT_EQ(fired, 1);
 }
@@ -125,8 +126,8 @@ TEST_F(EngineTest, RealTimeTweensRunWhileGameTimeIsFrozenAndGameTimeTweensDoNot)
 TEST_F(EngineTest, PingPongGoesThereAndBackForItsCyclesThenCompletes) {
     SceneObject& a = object("a");
     bool done = false;
-    engine.tweens().scale(a, {2, 2, 2}, {.duration = 0.5f, .loop = Loop::PingPong, .cycles = 2,
-                                         .onComplete = [&] { done = true; }});
+    engine.tweens().scale(a, {2, 2, 2},
+                          {.duration = 0.5f, .loop = Loop::PingPong, .cycles = 2, .onComplete = [&] { done = true; }});
     run(30);
     EXPECT_NEAR(a.localScale().x, 2.0f, 1e-3f);
     run(30);
@@ -152,8 +153,8 @@ TEST_F(EngineTest, EasingsShapeProgress) {
         float at;
         float expected;
     };
-    const Case cases[] = {{Ease::Linear, 0.5f, 0.5f},     {Ease::OutQuint, 0.5f, 0.96875f},
-                          {Ease::InQuad, 0.5f, 0.25f},     {Ease::InOutQuad, 0.25f, 0.125f},
+    const Case cases[] = {{Ease::Linear, 0.5f, 0.5f},       {Ease::OutQuint, 0.5f, 0.96875f},
+                          {Ease::InQuad, 0.5f, 0.25f},      {Ease::InOutQuad, 0.25f, 0.125f},
                           {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::OutBack, 1.0f, 1.0f}};
     for (const auto& c : cases) EXPECT_NEAR(applyEase(c.ease, c.at), c.expected, 1e-4f) << static_cast<int>(c.ease);
     EXPECT_GT(applyEase(Ease::OutBack, 0.7f), 1.0f);
@@ -176,8 +177,8 @@ TEST_F(EngineTest, DestroyedObjectEndsItsTweensSilently) {
 TEST_F(EngineTest, CompletionMayStartAnotherTween) {
     SceneObject& a = object("a");
     engine.tweens().move(a, {1, 0, 0}, {.duration = 0.1f, .onComplete = [&] {
-        engine.tweens().move(a, {1, 1, 0}, {.duration = 0.1f});
-    }});
+                                            engine.tweens().move(a, {1, 1, 0}, {.duration = 0.1f});
+                                        }});
     run(20);
     EXPECT_FLOAT_EQ(a.position().y, 1.0f);
 }
@@ -500,7 +501,8 @@ TEST_F(EngineTest, BackKeyIsSeenForOneFrame) {
 class SceneLoadingTest : public ::testing::Test {
 protected:
     std::filesystem::path assets = std::filesystem::temp_directory_path() /
-                                   ("scenes-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                                   ("scenes-" +
+                                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     void SetUp() override {
         std::filesystem::create_directories(assets / "Scenes");
         nlohmann::json rows = nlohmann::json::array();
@@ -619,7 +621,8 @@ TEST_F(IdleTest, ATweenAFingerOrAWaitingEventKeepsTheLoopAwake) {
 
 TEST_F(IdleTest, TimedStepsAndWakeSourcesSetHowLongTheLoopMaySleep) {
     engine.timers().after(2.0, [] {});
-    engine.timers().after(0.75, [] {}, TimeKind::Real);
+    engine.timers().after(
+        0.75, [] {}, TimeKind::Real);
     EXPECT_NEAR(engine.idleTime(), 0.75, 1e-9);
     const int source = engine.addWakeSource([] { return 0.25; });
     EXPECT_NEAR(engine.idleTime(), 0.25, 1e-9);

@@ -24,29 +24,43 @@ public:
         line("moveList count=" + std::to_string(g.moveList.items.size()) +
              " capacity=" + std::to_string(storageOf(g.moveList)));
         for (std::size_t i = 0; i < g.moveList.items.size(); ++i) {
-            line("moveList[" + std::to_string(i) + "] " + std::visit([this](const auto& m) { return move(m); },
-                                                                     g.moveList.items[i]));
+            line("moveList[" + std::to_string(i) + "] " +
+                 std::visit([this](const auto& m) { return move(m); }, g.moveList.items[i]));
         }
         line("isGameWon=" + b(g.isGameWon));
         line("gameCode=" + g.gameCode);
         ints({{"score", g.score}, {"move", g.move}, {"actualTime", g.actualTime}, {"scoreTime", g.scoreTime}});
         line("timer=" + f(g.timer));
-        ints({{"undo", g.undo}, {"undoMoveCount", g.undoMoveCount}, {"vegasScore", g.vegasScore},
+        ints({{"undo", g.undo},
+              {"undoMoveCount", g.undoMoveCount},
+              {"vegasScore", g.vegasScore},
               {"vegasScoreCumulative", g.vegasScoreCumulative},
               {"previousVegasScoreCumulative", g.previousVegasScoreCumulative}});
-        bools({{"vegasScoring", g.vegasScoring}, {"vegasScoringNext", g.vegasScoringNext},
-               {"vegasCumulative", g.vegasCumulative}, {"vegasCumulativeNext", g.vegasCumulativeNext}});
+        bools({{"vegasScoring", g.vegasScoring},
+               {"vegasScoringNext", g.vegasScoringNext},
+               {"vegasCumulative", g.vegasCumulative},
+               {"vegasCumulativeNext", g.vegasCumulativeNext}});
         ints({{"vegasWaste", g.vegasWaste}, {"nbHiddenCards", g.nbHiddenCards}});
         line("cardHideYSpacePortrait=" + f(g.cardHideYSpacePortrait));
         line("cardHideYSpaceLandScape=" + f(g.cardHideYSpaceLandScape));
         bools({{"firstMove", g.firstMove}, {"needFirstInit", g.needFirstInit}});
-        ints({{"gameState", static_cast<std::int32_t>(g.gameState)}, {"nbVisibleCardOnWaste", g.nbVisibleCardOnWaste},
-              {"cardsToDraw", g.cardsToDraw}, {"cardsToDrawNext", g.cardsToDrawNext}});
+        ints({{"gameState", static_cast<std::int32_t>(g.gameState)},
+              {"nbVisibleCardOnWaste", g.nbVisibleCardOnWaste},
+              {"cardsToDraw", g.cardsToDraw},
+              {"cardsToDrawNext", g.cardsToDrawNext}});
         bools({{"isRightHand", g.isRightHand}, {"soundOn", g.soundOn}});
-        ints({{"gamesWon1", g.gamesWon1}, {"gamesPlayed1", g.gamesPlayed1}, {"bestScore1", g.bestScore1},
-              {"bestVegasScore1", g.bestVegasScore1}, {"bestMoves1", g.bestMoves1}, {"bestTime1", g.bestTime1},
-              {"gamesWon3", g.gamesWon3}, {"gamesPlayed3", g.gamesPlayed3}, {"bestScore3", g.bestScore3},
-              {"bestVegasScore3", g.bestVegasScore3}, {"bestMoves3", g.bestMoves3}, {"bestTime3", g.bestTime3},
+        ints({{"gamesWon1", g.gamesWon1},
+              {"gamesPlayed1", g.gamesPlayed1},
+              {"bestScore1", g.bestScore1},
+              {"bestVegasScore1", g.bestVegasScore1},
+              {"bestMoves1", g.bestMoves1},
+              {"bestTime1", g.bestTime1},
+              {"gamesWon3", g.gamesWon3},
+              {"gamesPlayed3", g.gamesPlayed3},
+              {"bestScore3", g.bestScore3},
+              {"bestVegasScore3", g.bestVegasScore3},
+              {"bestMoves3", g.bestMoves3},
+              {"bestTime3", g.bestTime3},
               {"currentVersion", g.currentVersion}});
         bools({{"possibleNoMoreMove", g.possibleNoMoreMove}, {"noMoreMove", g.noMoreMove}});
         ints({{"backSet", g.backSet}, {"cardSet", g.cardSet}, {"backgroundSet", g.backgroundSet}});
@@ -74,10 +88,11 @@ private:
         line(name + " count=" + std::to_string(list.items.size()) + " capacity=" + std::to_string(storageOf(list)));
         for (std::size_t i = 0; i < list.items.size(); ++i) {
             const SerializableCard& c = list.items[i];
-            line(name + "[" + std::to_string(i) + "] frontVisible=" + b(c.frontVisible) + " destinationPosition=" +
-                 v(c.destinationPosition) + " previousPosition=" + v(c.previousPosition) + " yDiff=" + f(c.yDiff) +
-                 " xDiff=" + f(c.xDiff) + " cardSet=" + std::to_string(c.cardSet) + " backSet=" +
-                 std::to_string(c.backSet) + " suit=" + std::to_string(c.suit) + " rang=" + std::to_string(c.rang));
+            line(name + "[" + std::to_string(i) + "] frontVisible=" + b(c.frontVisible) +
+                 " destinationPosition=" + v(c.destinationPosition) + " previousPosition=" + v(c.previousPosition) +
+                 " yDiff=" + f(c.yDiff) + " xDiff=" + f(c.xDiff) + " cardSet=" + std::to_string(c.cardSet) +
+                 " backSet=" + std::to_string(c.backSet) + " suit=" + std::to_string(c.suit) +
+                 " rang=" + std::to_string(c.rang));
         }
     }
     template <std::size_t N>
@@ -106,8 +121,6 @@ private:
     std::ostringstream out_;
 };
 
-inline std::string textOf(const GameData& data) {
-    return GameText().of(data);
-}
+inline std::string textOf(const GameData& data) { return GameText().of(data); }
 
 }  // namespace gamedata_text

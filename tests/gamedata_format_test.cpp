@@ -45,9 +45,7 @@ GameData decodeFixture(const std::string& name) {
 }
 
 // The fresh deal of tools/interop/GameCases.cs, built the same way.
-int dealOrder(int i) {
-    return (i * 17 + 5) % 52;
-}
+int dealOrder(int i) { return (i * 17 + 5) % 52; }
 
 SerializableCard dealtCard(int id, bool up, int column, int pos) {
     SerializableCard c;
@@ -195,9 +193,7 @@ NodeId node(const Graph&, const Value& value) {
     return value.index();
 }
 
-NodeId rootNode(const Graph& g) {
-    return node(g, g.root);
-}
+NodeId rootNode(const Graph& g) { return node(g, g.root); }
 
 void setMember(Graph& g, NodeId owner, const std::string& name, Value value) {
     int index = g.layoutOf(owner).memberIndex(name);
@@ -210,9 +206,7 @@ NodeId items(const Graph& g, const std::string& list) {
     return node(g, g.member(node(g, g.member(rootNode(g), list)), "_items"));
 }
 
-NodeId firstCard(const Graph& g) {
-    return node(g, g.slots(items(g, "deckPile"))[0]);
-}
+NodeId firstCard(const Graph& g) { return node(g, g.slots(items(g, "deckPile"))[0]); }
 
 std::vector<Damage> damages() {
     return {
@@ -227,8 +221,8 @@ std::vector<Damage> damages() {
          "GameData.score is stored as String, not Int32"},
         {"six tableau piles",
          [](Graph& g) {
-             NodeId six = g.addArray(nrbf::MemberType::ofSystemClass(g.arrayNode(node(g, g.member(rootNode(g), "tablePile")))
-                                                                        .element.className),
+             NodeId six = g.addArray(nrbf::MemberType::ofSystemClass(
+                                         g.arrayNode(node(g, g.member(rootNode(g), "tablePile"))).element.className),
                                      6);
              setMember(g, rootNode(g), "tablePile", Value::object(six));
          },
@@ -245,9 +239,7 @@ std::vector<Damage> damages() {
          [](Graph& g) { g.set(node(g, g.member(rootNode(g), "gameState")), 0, Value::int32(9)); },
          "gameState 9 is no game state"},
         {"card of another class",
-         [](Graph& g) {
-             g.set(items(g, "deckPile"), 0, g.member(firstCard(g), "destinationPosition"));
-         },
+         [](Graph& g) { g.set(items(g, "deckPile"), 0, g.member(firstCard(g), "destinationPosition")); },
          "deckPile[0] holds Vector3Serializer, not a SerializableCard"},
         {"position of another class",
          [](Graph& g) { setMember(g, firstCard(g), "previousPosition", g.member(rootNode(g), "deckPile")); },
@@ -442,9 +434,7 @@ std::pair<int, std::string> run(const std::string& command) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-bool monoInstalled() {
-    return run("command -v mono >/dev/null 2>&1 && command -v mcs >/dev/null 2>&1").first == 0;
-}
+bool monoInstalled() { return run("command -v mono >/dev/null 2>&1 && command -v mcs >/dev/null 2>&1").first == 0; }
 
 }  // namespace
 

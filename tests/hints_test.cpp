@@ -75,15 +75,18 @@ TEST_F(HintTest, UsefulMovesOfFixedPositions) {
         {"a king at the bottom stays, a king over a face-down card moves with its run",
          withFillers({{"PileTable1", "Kh"}, {"PileTable2", "-3c Ks Qh"}}, 4),
          {{"Ks", Type::C, "PileTable3", ""}}},
-        {"aces go to their own foundation", {{"PileTable1", "Ac"}, {"PileWaste", "Ad"}},
+        {"aces go to their own foundation",
+         {{"PileTable1", "Ac"}, {"PileWaste", "Ad"}},
          {{"Ac", Type::A, "PileClub", ""}, {"Ad", Type::E, "PileDiamond", ""}}},
         {"the waste card goes on each tableau card it fits, in pile order",
          withFillers({{"PileTable1", "Qs"}, {"PileTable2", "Qc"}, {"PileWaste", "Jh"}}, 3),
          {{"Jh", Type::F, "PileTable1", "Qs"}, {"Jh", Type::F, "PileTable2", "Qc"}}},
-        {"a waste king goes to an empty pile", withFillers({{"PileWaste", "Kc"}}, 2),
+        {"a waste king goes to an empty pile",
+         withFillers({{"PileWaste", "Kc"}}, 2),
          {{"Kc", Type::F, "PileTable1", ""}}},
         {"a run that leaves a face-up card with nowhere to go is no hint",
-         withFillers({{"PileTable1", "10c 9h 8s"}, {"PileTable2", "9d"}}, 3), {}},
+         withFillers({{"PileTable1", "10c 9h 8s"}, {"PileTable2", "9d"}}, 3),
+         {}},
         {"a run that lets the card below it go to its foundation",
          withFillers({{"PileTable1", "10c 9h 8s"}, {"PileTable2", "9d"}, {"PileHeart", "Ah 2h 3h 4h 5h 6h 7h 8h"}}, 3),
          {{"8s", Type::D, "PileTable2", "9d"}}},
@@ -91,8 +94,13 @@ TEST_F(HintTest, UsefulMovesOfFixedPositions) {
          withFillers({{"PileTable1", "Kd"}, {"PileTable2", "Qs Jh"}}, 3),
          {{"Qs", Type::C, "PileTable1", "Kd"}}},
         {"sorted by kind, equal kinds in the order found",
-         {{"PileTable1", "-2s 10h 9c"}, {"PileTable2", "-3s 10d"}, {"PileTable3", "Ac"}, {"PileTable4", "-4s 8d"},
-          {"PileTable5", "-6s Jd"}, {"PileTable6", "Qs"}, {"PileHeart", "Ah 2h 3h 4h 5h 6h 7h 8h 9h"}},
+         {{"PileTable1", "-2s 10h 9c"},
+          {"PileTable2", "-3s 10d"},
+          {"PileTable3", "Ac"},
+          {"PileTable4", "-4s 8d"},
+          {"PileTable5", "-6s Jd"},
+          {"PileTable6", "Qs"},
+          {"PileHeart", "Ah 2h 3h 4h 5h 6h 7h 8h 9h"}},
          {{"Ac", Type::A, "PileClub", ""},
           {"8d", Type::B, "PileTable1", "9c"},
           {"Jd", Type::B, "PileTable6", "Qs"},
@@ -101,7 +109,9 @@ TEST_F(HintTest, UsefulMovesOfFixedPositions) {
          withFillers({{"PileTable1", "6s"}, {"PileTable2", "-9h 4c"}, {"PileDiamond", "Ad 2d 3d 4d 5d"}}, 3),
          {{"5d", Type::G, "PileTable1", "6s"}}},
         {"the look-ahead brings back a card of another foundation onto the first",
-         withFillers({{"PileTable1", "8c"}, {"PileTable2", "-Kd 5d"}, {"PileHeart", "Ah 2h 3h 4h 5h 6h 7h"},
+         withFillers({{"PileTable1", "8c"},
+                      {"PileTable2", "-Kd 5d"},
+                      {"PileHeart", "Ah 2h 3h 4h 5h 6h 7h"},
                       {"PileSpade", "As 2s 3s 4s 5s 6s"}},
                      3),
          {{"7h", Type::G, "PileTable1", "8c"}}},
@@ -109,10 +119,16 @@ TEST_F(HintTest, UsefulMovesOfFixedPositions) {
          withFillers({{"PileTable1", "6s"}, {"PileTable2", "4c"}, {"PileDiamond", "Ad 2d 3d 4d 5d"}}, 3),
          {{"5d", Type::G, "PileTable1", "6s"}}},
         {"... and not once a pile is empty",
-         {{"PileTable1", "6s"}, {"PileTable2", "4c"}, {"PileTable3", "-Qh"}, {"PileDiamond", "Ad 2d 3d 4d 5d"}}, {}},
+         {{"PileTable1", "6s"}, {"PileTable2", "4c"}, {"PileTable3", "-Qh"}, {"PileDiamond", "Ad 2d 3d 4d 5d"}},
+         {}},
         {"... nor when four kings lie at the bottom of piles",
-         {{"PileTable1", "6s"}, {"PileTable2", "4c"}, {"PileTable3", "-Kh 2h"}, {"PileTable4", "-Kd 9d"},
-          {"PileTable5", "-Ks 2c"}, {"PileTable6", "-Kc 9h"}, {"PileTable7", "-3h"},
+         {{"PileTable1", "6s"},
+          {"PileTable2", "4c"},
+          {"PileTable3", "-Kh 2h"},
+          {"PileTable4", "-Kd 9d"},
+          {"PileTable5", "-Ks 2c"},
+          {"PileTable6", "-Kc 9h"},
+          {"PileTable7", "-3h"},
           {"PileDiamond", "Ad 2d 3d 4d 5d"}},
          {}},
         {"a foundation ace never comes back", withFillers({{"PileTable1", "2s"}, {"PileDiamond", "Ad"}}, 2), {}},
@@ -145,8 +161,11 @@ TEST_F(HintTest, ProbeReadsTheCountersTheLastSearchLeft) {
 
 TEST_F(HintTest, SortIsStableAndChecksItsArguments) {
     Card* c = &card("5h");
-    std::vector<HintMove> hints = {{c, Type::D, nullptr}, {c, Type::A, game->suitPile[0]}, {c, Type::B, nullptr},
-                                   {c, Type::A, game->suitPile[1]}, {c, Type::B, game->tablePile[0]}};
+    std::vector<HintMove> hints = {{c, Type::D, nullptr},
+                                   {c, Type::A, game->suitPile[0]},
+                                   {c, Type::B, nullptr},
+                                   {c, Type::A, game->suitPile[1]},
+                                   {c, Type::B, game->tablePile[0]}};
     const std::function<int(const HintMove&, const HintMove&)> byKind = [](const HintMove& x, const HintMove& y) {
         return HintMove::Compare(x, y);
     };
@@ -154,10 +173,10 @@ TEST_F(HintTest, SortIsStableAndChecksItsArguments) {
     std::vector<std::pair<Type, Pile*>> order;
     for (const HintMove& h : hints) order.emplace_back(h.type, h.foundPile);
     EXPECT_EQ(order, (std::vector<std::pair<Type, Pile*>>{{Type::A, game->suitPile[0]},
-                                                           {Type::A, game->suitPile[1]},
-                                                           {Type::B, nullptr},
-                                                           {Type::B, game->tablePile[0]},
-                                                           {Type::D, nullptr}}));
+                                                          {Type::A, game->suitPile[1]},
+                                                          {Type::B, nullptr},
+                                                          {Type::B, game->tablePile[0]},
+                                                          {Type::D, nullptr}}));
     EXPECT_THROW(HintMove::InsertionSort<HintMove>(nullptr, byKind), std::invalid_argument);
     try {
         HintMove::InsertionSort<HintMove>(&hints, nullptr);

@@ -32,7 +32,8 @@ public:
     };
 
     LoopbackServer() {
-        server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) { answer(request, response); });
+        server_.Get(
+            ".*", [this](const httplib::Request& request, httplib::Response& response) { answer(request, response); });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -23,7 +23,8 @@ protected:
         layout(piles, true);
         for (const auto& c : game->cardList) {
             const Pile* holder = c->getPile();
-            const bool onTable = holder && std::find(holder->cards.begin(), holder->cards.end(), c.get()) != holder->cards.end();
+            const bool onTable = holder &&
+                                 std::find(holder->cards.begin(), holder->cards.end(), c.get()) != holder->cards.end();
             if (!onTable) c->gameobject->setPosition({0.0f, -40.0f, 0.0f});
         }
     }

@@ -20,12 +20,25 @@ TEST_F(InputTest, TapSendsTheCardsWhereTheTapRuleSays) {
     };
     const Case cases[] = {
         {"a waste card that fits a foundation and a pile goes to the foundation",
-         {{"PileWaste", "2h"}, {"PileHeart", "Ah"}, {"PileTable1", "3s"}}, "2h", "PileHeart", 1},
-        {"a run goes with the card under it", {{"PileTable2", "-9c 8h 7s"}, {"PileTable5", "9s"}}, "8h", "PileTable5", 2},
-        {"a king alone goes to the leftmost other empty pile", {{"PileTable3", "Kd"}, {"PileTable4", "5c"}}, "Kd",
-         "PileTable1", 1},
-        {"a foundation's top card comes back to a pile", {{"PileSpade", "As 2s"}, {"PileTable6", "3h"}}, "2s",
-         "PileTable6", 1},
+         {{"PileWaste", "2h"}, {"PileHeart", "Ah"}, {"PileTable1", "3s"}},
+         "2h",
+         "PileHeart",
+         1},
+        {"a run goes with the card under it",
+         {{"PileTable2", "-9c 8h 7s"}, {"PileTable5", "9s"}},
+         "8h",
+         "PileTable5",
+         2},
+        {"a king alone goes to the leftmost other empty pile",
+         {{"PileTable3", "Kd"}, {"PileTable4", "5c"}},
+         "Kd",
+         "PileTable1",
+         1},
+        {"a foundation's top card comes back to a pile",
+         {{"PileSpade", "As 2s"}, {"PileTable6", "3h"}},
+         "2s",
+         "PileTable6",
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -64,7 +77,8 @@ TEST_F(InputTest, APartlyCoveredWasteCardLiftsTheTopCard) {
     game->updateCardsAndPiles(game->landscape);
     Card& covered = card("8c");
     // The covered card shows a strip on its left; the top card lies over the rest of it.
-    const engine::Vec2 strip = screenAt(covered.gameobject->position() - engine::Vec3{game->cardWasteXSpace * 0.7f, 0, 0});
+    const engine::Vec2 strip = screenAt(covered.gameobject->position() -
+                                        engine::Vec3{game->cardWasteXSpace * 0.7f, 0, 0});
     tapAt(strip);
     EXPECT_EQ(card("2h").getPile(), game->suitPile[1]);
     EXPECT_EQ(covered.getPile(), game->wastePile);

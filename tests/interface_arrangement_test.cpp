@@ -116,8 +116,8 @@ TEST_F(InterfaceTest, LandscapeBarPlacementForEachHand) {
         EXPECT_EQ(rect("infoLandscape").anchorMin(), c.infoAnchor);
         EXPECT_EQ(rect("infoLandscape").anchorMax(), c.infoAnchor);
         EXPECT_FLOAT_EQ(rect("infoLandscape").anchoredPosition().x, c.infoX);
-        for (const char* b : {"SettingsButton", "HintButton", "ScoresButton", "UndoButton", "NewGameButton",
-                              "AutoCompleteButton"}) {
+        for (const char* b :
+             {"SettingsButton", "HintButton", "ScoresButton", "UndoButton", "NewGameButton", "AutoCompleteButton"}) {
             const std::string path = std::string("panelLandscape/") + b;
             EXPECT_FLOAT_EQ(rect(path).anchoredPosition().x, c.buttonX) << b;
             EXPECT_FLOAT_EQ(rect(path + "/Text").anchoredPosition().x, c.labelX) << b;

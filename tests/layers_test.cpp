@@ -23,8 +23,8 @@ const std::map<std::string, std::set<std::string>>& allowedIncludes() {
     static const std::set<std::string> cards{"engine", "engine/ui", "persistence", "solver"};
     static const std::set<std::string> game{"engine", "engine/ui", "persistence", "solver", "cards"};
     static const std::set<std::string> front{"engine", "engine/ui", "persistence", "solver", "cards", "game"};
-    static const std::set<std::string> services{"engine",  "engine/ui", "persistence",  "solver", "cards",
-                                                "game",    "hints",     "input",        "presentation", "ui"};
+    static const std::set<std::string> services{"engine", "engine/ui", "persistence", "solver",       "cards",
+                                                "game",   "hints",     "input",       "presentation", "ui"};
     static std::set<std::string> app = [] {
         std::set<std::string> all = services;
         all.insert({"platform", "ads", "online", "notifications", "outbound", "startup"});
@@ -80,14 +80,14 @@ std::vector<Include> quotedIncludes() {
             if (!std::regex_search(text, match, include)) continue;
             // A bare name is a header of the same folder.
             const std::string target = match[1].str();
-            const std::string qualified =
-                target.find('/') == std::string::npos ? (relative.parent_path() / target).generic_string() : target;
+            const std::string qualified = target.find('/') == std::string::npos
+                                              ? (relative.parent_path() / target).generic_string()
+                                              : target;
             found.push_back({relative.generic_string(), line, qualified});
         }
     }
-    std::sort(found.begin(), found.end(), [](const Include& a, const Include& b) {
-        return a.file != b.file ? a.file < b.file : a.line < b.line;
-    });
+    std::sort(found.begin(), found.end(),
+              [](const Include& a, const Include& b) { return a.file != b.file ? a.file < b.file : a.line < b.line; });
     return found;
 }
 

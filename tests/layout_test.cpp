@@ -18,34 +18,39 @@ constexpr float portraitRow = 5.00509f;
 
 Positions landscapeRight() {
     const float y = landscapeY;
-    return {{"PileDeck", {5.6f, y}},       {"PileWaste", {4.4f, y}},       {"PileTable7", {2.5f, y}},
-            {"PileTable6", {1.55f, y}},    {"PileTable5", {0.6f, y}},      {"PileTable4", {-0.35f, y}},
-            {"PileTable3", {-1.3f, y}},    {"PileTable2", {-2.25f, y}},    {"PileTable1", {-3.2f, y}},
-            {"PileDiamond", {-4.5f, y}},   {"PileSpade", {-4.5f, y - 1.34f}}, {"PileHeart", {-4.5f, y - 2.68f}},
+    return {{"PileDeck", {5.6f, y}},         {"PileWaste", {4.4f, y}},          {"PileTable7", {2.5f, y}},
+            {"PileTable6", {1.55f, y}},      {"PileTable5", {0.6f, y}},         {"PileTable4", {-0.35f, y}},
+            {"PileTable3", {-1.3f, y}},      {"PileTable2", {-2.25f, y}},       {"PileTable1", {-3.2f, y}},
+            {"PileDiamond", {-4.5f, y}},     {"PileSpade", {-4.5f, y - 1.34f}}, {"PileHeart", {-4.5f, y - 2.68f}},
             {"PileClub", {-4.5f, y - 4.02f}}};
 }
 
 Positions landscapeLeft(float wasteX) {
     const float y = landscapeY;
-    return {{"PileDeck", {-5.6f, y}},     {"PileWaste", {wasteX, y}},     {"PileTable7", {3.2f, y}},
-            {"PileTable6", {2.25f, y}},   {"PileTable5", {1.3f, y}},      {"PileTable4", {0.35f, y}},
-            {"PileTable3", {-0.6f, y}},   {"PileTable2", {-1.55f, y}},    {"PileTable1", {-2.5f, y}},
-            {"PileDiamond", {4.5f, y}},   {"PileSpade", {4.5f, y - 1.34f}}, {"PileHeart", {4.5f, y - 2.68f}},
+    return {{"PileDeck", {-5.6f, y}},       {"PileWaste", {wasteX, y}},       {"PileTable7", {3.2f, y}},
+            {"PileTable6", {2.25f, y}},     {"PileTable5", {1.3f, y}},        {"PileTable4", {0.35f, y}},
+            {"PileTable3", {-0.6f, y}},     {"PileTable2", {-1.55f, y}},      {"PileTable1", {-2.5f, y}},
+            {"PileDiamond", {4.5f, y}},     {"PileSpade", {4.5f, y - 1.34f}}, {"PileHeart", {4.5f, y - 2.68f}},
             {"PileClub", {4.5f, y - 4.02f}}};
 }
 
 Positions portrait(bool right, float wasteX) {
     const float top = portraitTop;
     const float row = portraitRow;
-    Positions p{{"PileTable1", {-5.12f, row}}, {"PileTable2", {-3.42f, row}}, {"PileTable3", {-1.72f, row}},
-                {"PileTable4", {-0.02f, row}}, {"PileTable5", {1.68f, row}},  {"PileTable6", {3.38f, row}},
+    Positions p{{"PileTable1", {-5.12f, row}}, {"PileTable2", {-3.42f, row}},
+                {"PileTable3", {-1.72f, row}}, {"PileTable4", {-0.02f, row}},
+                {"PileTable5", {1.68f, row}},  {"PileTable6", {3.38f, row}},
                 {"PileTable7", {5.08f, row}},  {"PileDeck", {right ? 5.08f : -5.08f, top}},
                 {"PileWaste", {wasteX, top}}};
     if (right) {
-        p.insert({{"PileDiamond", {-5.12f, top}}, {"PileSpade", {-3.42f, top}}, {"PileHeart", {-1.72f, top}},
+        p.insert({{"PileDiamond", {-5.12f, top}},
+                  {"PileSpade", {-3.42f, top}},
+                  {"PileHeart", {-1.72f, top}},
                   {"PileClub", {-0.02f, top}}});
     } else {
-        p.insert({{"PileDiamond", {0.02f, top}}, {"PileSpade", {1.72f, top}}, {"PileHeart", {3.42f, top}},
+        p.insert({{"PileDiamond", {0.02f, top}},
+                  {"PileSpade", {1.72f, top}},
+                  {"PileHeart", {3.42f, top}},
                   {"PileClub", {5.12f, top}}});
     }
     return p;
@@ -59,7 +64,7 @@ TEST_F(TableTest, CameraAndBackgroundFollowTheScreenShape) {
         float size, scaleX, scaleY, posY;
     };
     const Case cases[] = {
-        {1280, 720, 3.46f, 12.40222f, 7.02f, 0.0f},         // 16:9 exactly in single precision
+        {1280, 720, 3.46f, 12.40222f, 7.02f, 0.0f},           // 16:9 exactly in single precision
         {2560, 1080, 3.46f, 16.50296f, 9.32667f, -1.15333f},  // wider: overhangs at the bottom
         {1024, 768, 4.61333f, 16.50296f, 9.32667f, 0.0f},     // 4:3
         {1280, 800, 3.84444f, 13.76914f, 7.78889f, 0.0f},     // 16:10
@@ -102,12 +107,9 @@ TEST_F(TableTest, PilePositionsForEachOrientationHandAndDrawMode) {
         Positions expected;
     };
     const Case cases[] = {
-        {1280, 720, true, 1, landscapeRight()},
-        {1280, 720, true, 3, landscapeRight()},
-        {1280, 720, false, 1, landscapeLeft(-4.4f)},
-        {1280, 720, false, 3, landscapeLeft(-3.82f)},
-        {720, 1280, true, 1, portrait(true, 3.0f)},
-        {720, 1280, true, 3, portrait(true, 3.0f)},
+        {1280, 720, true, 1, landscapeRight()},         {1280, 720, true, 3, landscapeRight()},
+        {1280, 720, false, 1, landscapeLeft(-4.4f)},    {1280, 720, false, 3, landscapeLeft(-3.82f)},
+        {720, 1280, true, 1, portrait(true, 3.0f)},     {720, 1280, true, 3, portrait(true, 3.0f)},
         {720, 1280, false, 1, portrait(false, -3.06f)},  // the new-game correction, not the arrangement's -3.0
         {720, 1280, false, 3, portrait(false, -2.06f)},
     };
@@ -118,8 +120,8 @@ TEST_F(TableTest, PilePositionsForEachOrientationHandAndDrawMode) {
         });
         for (const auto& [name, xy] : c.expected) {
             const engine::Vec3 at = pile(name).position();
-            EXPECT_NEAR(at.x, xy.first, 1e-4f) << name << " " << c.w << "x" << c.h << " right " << c.right
-                                                << " draw " << c.draw;
+            EXPECT_NEAR(at.x, xy.first, 1e-4f)
+                << name << " " << c.w << "x" << c.h << " right " << c.right << " draw " << c.draw;
             EXPECT_NEAR(at.y, xy.second, 1e-4f) << name << " " << c.w << "x" << c.h << " right " << c.right;
             EXPECT_NEAR(at.z, -0.01f, 1e-6f) << name;
         }
@@ -157,9 +159,9 @@ TEST_F(TableTest, LandscapeTopSpaceFollowsTheAspectAndDeviceOverrides) {
         float topSpace;
     };
     const Case cases[] = {
-        {1280, 720, 1.0f, 1.84f},   {1024, 768, 1.0f, 2.23973f}, {1280, 800, 1.0f, 1.97324f},
-        {1920, 1080, 1.0f, 1.84f},  {1920, 1080, 2.0f, 2.12f},   {1280, 800, 1.5f, 2.12f},
-        {1280, 768, 1.5f, 2.12f},   {1280, 768, 1.0f, 1.91995f},
+        {1280, 720, 1.0f, 1.84f},  {1024, 768, 1.0f, 2.23973f}, {1280, 800, 1.0f, 1.97324f},
+        {1920, 1080, 1.0f, 1.84f}, {1920, 1080, 2.0f, 2.12f},   {1280, 800, 1.5f, 2.12f},
+        {1280, 768, 1.5f, 2.12f},  {1280, 768, 1.0f, 1.91995f},
     };
     for (const auto& c : cases) {
         startGameWith(c.w, c.h, [&](GameScript& g) { g.density = c.density; });
@@ -284,7 +286,7 @@ TEST_F(TableTest, KindleModels) {
         const char* model;
         bool kindle;
     };
-    const Case cases[] = {{"Amazon KFTRWI", true}, {"KFMUWI", true}, {"Kindle Fire HDX", true},
+    const Case cases[] = {{"Amazon KFTRWI", true}, {"KFMUWI", true},   {"Kindle Fire HDX", true},
                           {"Fire HD 10", true},    {"Pixel 7", false}, {"my kf", false}};
     for (const auto& c : cases) EXPECT_EQ(GameScript::isKindleModel(c.model), c.kindle) << c.model;
 }

@@ -43,7 +43,8 @@ protected:
         return std::make_unique<notifications::Alarm>(store, service, [this] { return now; });
     }
 
-    const std::string file = (fs::temp_directory_path() / ("alarm-test-" + std::to_string(::getpid()) + ".json")).string();
+    const std::string file =
+        (fs::temp_directory_path() / ("alarm-test-" + std::to_string(::getpid()) + ".json")).string();
     engine::PreferenceStore store{file};
     engine::RecordingNotifications service;
     WallClock::time_point now = localMoment(24, 18);

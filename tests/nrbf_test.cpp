@@ -44,7 +44,9 @@ struct Bytes {
         return *this;
     }
     Bytes& record(RecordType type) { return u8(static_cast<std::uint8_t>(type)); }
-    Bytes& header(std::int32_t root = 1) { return record(RecordType::SerializedStreamHeader).i32(root).i32(-1).i32(1).i32(0); }
+    Bytes& header(std::int32_t root = 1) {
+        return record(RecordType::SerializedStreamHeader).i32(root).i32(-1).i32(1).i32(0);
+    }
     Bytes& library(std::int32_t id = 2) { return record(RecordType::BinaryLibrary).i32(id).text(kLib); }
     // A user class with Int32 members, of library 2.
     Bytes& intClass(std::int32_t id, const std::string& name, std::vector<std::string> members) {
@@ -186,7 +188,14 @@ TEST(NrbfRecords, ClassRecordsWithAndWithoutTypesAndMetadataReuse) {
 TEST(NrbfRecords, ReferencesForwardAndBackToObjectsArraysAndStrings) {
     Bytes b;
     b.header().library();
-    b.record(RecordType::ClassWithMembersAndTypes).i32(1).text("Holder").i32(4).text("s").text("t").text("later").text("arr");
+    b.record(RecordType::ClassWithMembersAndTypes)
+        .i32(1)
+        .text("Holder")
+        .i32(4)
+        .text("s")
+        .text("t")
+        .text("later")
+        .text("arr");
     b.u8(1).u8(1).u8(2).u8(2).i32(2);
     b.record(RecordType::BinaryObjectString).i32(3).text("shared");
     b.record(RecordType::MemberReference).i32(3);
@@ -212,7 +221,10 @@ TEST(NrbfRecords, SingleArraysNullRunsTypedPrimitivesAndLibrariesBetweenValues) 
     Bytes b;
     b.header().library();
     b.record(RecordType::ArraySingleObject).i32(1).i32(300);
-    b.record(RecordType::MemberPrimitiveTyped).u8(static_cast<std::uint8_t>(PrimitiveType::Double)).i32(0).i32(0x3FF00000);
+    b.record(RecordType::MemberPrimitiveTyped)
+        .u8(static_cast<std::uint8_t>(PrimitiveType::Double))
+        .i32(0)
+        .i32(0x3FF00000);
     b.record(RecordType::ObjectNull);
     b.record(RecordType::ObjectNullMultiple256).u8(40);
     b.library(4);
@@ -266,62 +278,92 @@ std::vector<Hostile> hostileStreams() {
     cases.push_back({"other version", Bytes().u8(0).i32(1).i32(-1).i32(2).i32(0).end().data, "stream version 2.0"});
     cases.push_back({"empty", {}, "file ends inside the header"});
     cases.push_back({"unknown record", Bytes().header().u8(0x20).data, "record type 32"});
-    cases.push_back({"reference at top level", Bytes().header().record(RecordType::MemberReference).i32(1).data,
-                     "record type 9"});
+    cases.push_back(
+        {"reference at top level", Bytes().header().record(RecordType::MemberReference).i32(1).data, "record type 9"});
     cases.push_back({"root missing", Bytes().header(4).library().intClass(1, "A", {}).end().data, "root object 4"});
     cases.push_back({"object id 0", Bytes().header().library().intClass(0, "A", {}).end().data, "object id 0"});
     cases.push_back({"duplicate id", Bytes().header().library().intClass(1, "A", {}).intClass(1, "B", {}).end().data,
                      "used twice"});
     cases.push_back({"duplicate library", Bytes().header().library().library().data, "library id 2 used twice"});
     cases.push_back({"undefined library", Bytes().header().intClass(1, "A", {}).end().data, "not defined before"});
-    cases.push_back({"metadata unknown", Bytes().header().record(RecordType::ClassWithId).i32(1).i32(7).data,
-                     "no earlier record"});
-    cases.push_back({"member count", Bytes().header().library().record(RecordType::ClassWithMembersAndTypes).i32(1)
-                                         .text("A").i32(0x7FFFFFFF).data,
-                     "claims 2147483647 members"});
-    cases.push_back({"negative member count", Bytes().header().library().record(RecordType::ClassWithMembersAndTypes)
-                                                  .i32(1).text("A").i32(-1).data,
-                     "claims -1 members"});
-    cases.push_back({"over-long length", Bytes().header().record(RecordType::BinaryLibrary).i32(2)
-                                             .u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).data,
-                     "exceeds 2^31"});
+    cases.push_back(
+        {"metadata unknown", Bytes().header().record(RecordType::ClassWithId).i32(1).i32(7).data, "no earlier record"});
+    cases.push_back(
+        {"member count",
+         Bytes().header().library().record(RecordType::ClassWithMembersAndTypes).i32(1).text("A").i32(0x7FFFFFFF).data,
+         "claims 2147483647 members"});
+    cases.push_back(
+        {"negative member count",
+         Bytes().header().library().record(RecordType::ClassWithMembersAndTypes).i32(1).text("A").i32(-1).data,
+         "claims -1 members"});
+    cases.push_back(
+        {"over-long length",
+         Bytes().header().record(RecordType::BinaryLibrary).i32(2).u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).data,
+         "exceeds 2^31"});
     cases.push_back({"text past the end", Bytes().header().record(RecordType::BinaryLibrary).i32(2).u8(50).u8('a').data,
                      "file ends inside a library name"});
     cases.push_back({"unknown primitive", rootWith(0, 4).i32(0).end().data, "unknown primitive type 4"});
     cases.push_back({"unknown member kind", rootWith(9, 0).end().data, "unknown member type 9"});
     cases.push_back({"missing reference", rootWith(2, 0).record(RecordType::MemberReference).i32(77).end().data,
                      "object 77, which the file does not contain"});
-    cases.push_back({"null run among members", rootWith(2, 0).record(RecordType::ObjectNullMultiple256).u8(2).end().data,
+    cases.push_back({"null run among members",
+                     rootWith(2, 0).record(RecordType::ObjectNullMultiple256).u8(2).end().data,
                      "run of nulls among the members"});
     cases.push_back({"header inside a value", rootWith(2, 0).header().data, "record type 0 as a value"});
     cases.push_back({"bad character", rootWith(0, 3).u8(0xC0).u8(0x80).end().data, "invalid UTF-8"});
     cases.push_back({"surrogate character", rootWith(0, 3).u8(0xED).u8(0xA0).u8(0x80).end().data, "invalid UTF-8"});
     cases.push_back({"bad decimal", rootWith(0, 5).text("1x").end().data, "\"1x\" is not a decimal"});
-    cases.push_back({"array rank 0", Bytes().header().record(RecordType::BinaryArray).i32(1).u8(2).i32(0).data,
-                     "array of rank 0"});
-    cases.push_back({"single array of rank 2", Bytes().header().record(RecordType::BinaryArray).i32(1).u8(0).i32(2).data,
-                     "array of rank 2"});
-    cases.push_back({"unknown array shape", Bytes().header().record(RecordType::BinaryArray).i32(1).u8(6).data,
-                     "array shape 6"});
+    cases.push_back(
+        {"array rank 0", Bytes().header().record(RecordType::BinaryArray).i32(1).u8(2).i32(0).data, "array of rank 0"});
+    cases.push_back({"single array of rank 2",
+                     Bytes().header().record(RecordType::BinaryArray).i32(1).u8(0).i32(2).data, "array of rank 2"});
+    cases.push_back(
+        {"unknown array shape", Bytes().header().record(RecordType::BinaryArray).i32(1).u8(6).data, "array shape 6"});
     cases.push_back({"negative length", Bytes().header().record(RecordType::ArraySingleObject).i32(1).i32(-1).data,
                      "impossible size"});
-    cases.push_back({"rectangle too large", Bytes().header().record(RecordType::BinaryArray).i32(1).u8(2).i32(2)
-                                                .i32(0x10000).i32(0x10000).u8(2).data,
-                     "impossible size"});
-    cases.push_back({"primitives past the end", Bytes().header().record(RecordType::ArraySinglePrimitive).i32(1)
-                                                    .i32(1000).u8(8).i32(1).data,
+    cases.push_back(
+        {"rectangle too large",
+         Bytes().header().record(RecordType::BinaryArray).i32(1).u8(2).i32(2).i32(0x10000).i32(0x10000).u8(2).data,
+         "impossible size"});
+    cases.push_back({"primitives past the end",
+                     Bytes().header().record(RecordType::ArraySinglePrimitive).i32(1).i32(1000).u8(8).i32(1).data,
                      "passes the end of the file"});
-    cases.push_back({"huge null array", Bytes().header().record(RecordType::ArraySingleObject).i32(1).i32(0x7FFFFFFF)
-                                            .record(RecordType::ObjectNullMultiple).i32(0x7FFFFFFF).end().data,
+    cases.push_back({"huge null array",
+                     Bytes()
+                         .header()
+                         .record(RecordType::ArraySingleObject)
+                         .i32(1)
+                         .i32(0x7FFFFFFF)
+                         .record(RecordType::ObjectNullMultiple)
+                         .i32(0x7FFFFFFF)
+                         .end()
+                         .data,
                      "more than 1048576 members and elements"});
-    cases.push_back({"null run past its array", Bytes().header().record(RecordType::ArraySingleObject).i32(1).i32(3)
-                                                    .record(RecordType::ObjectNullMultiple256).u8(5).end().data,
+    cases.push_back({"null run past its array",
+                     Bytes()
+                         .header()
+                         .record(RecordType::ArraySingleObject)
+                         .i32(1)
+                         .i32(3)
+                         .record(RecordType::ObjectNullMultiple256)
+                         .u8(5)
+                         .end()
+                         .data,
                      "run of 5 nulls passes the end"});
-    cases.push_back({"empty null run", Bytes().header().record(RecordType::ArraySingleObject).i32(1).i32(3)
-                                           .record(RecordType::ObjectNullMultiple).i32(0).end().data,
+    cases.push_back({"empty null run",
+                     Bytes()
+                         .header()
+                         .record(RecordType::ArraySingleObject)
+                         .i32(1)
+                         .i32(3)
+                         .record(RecordType::ObjectNullMultiple)
+                         .i32(0)
+                         .end()
+                         .data,
                      "run of 0 nulls"});
     cases.push_back({"values nested too deep", nestedDeeply(100), "nested deeper than 64"});
-    cases.push_back({"no end record", Bytes().header().library().intClass(1, "A", {}).data, "file ends inside a record type"});
+    cases.push_back(
+        {"no end record", Bytes().header().library().intClass(1, "A", {}).data, "file ends inside a record type"});
 
     Bytes inlineTarget;
     inlineTarget.header().library();
@@ -392,13 +434,11 @@ TEST(NrbfWriter, NullRunsAreGroupedAsTheStandardWriterGroupsThem) {
         std::int32_t nulls;
         std::vector<std::uint8_t> record;
     };
-    for (const Run& run : std::vector<Run>{{1, {10}},
-                                           {2, {13, 2}},
-                                           {255, {13, 255}},
-                                           {256, {14, 0, 1, 0, 0}},
-                                           {70000, {14, 0x70, 0x11, 1, 0}}}) {
+    for (const Run& run : std::vector<Run>{
+             {1, {10}}, {2, {13, 2}}, {255, {13, 255}}, {256, {14, 0, 1, 0, 0}}, {70000, {14, 0x70, 0x11, 1, 0}}}) {
         std::vector<std::uint8_t> bytes = arrayWithNullRun(run.nulls);
-        std::vector<std::uint8_t> expected = Bytes().header().record(RecordType::ArraySingleObject).i32(1).i32(run.nulls + 1).data;
+        std::vector<std::uint8_t> expected =
+            Bytes().header().record(RecordType::ArraySingleObject).i32(1).i32(run.nulls + 1).data;
         expected.insert(expected.end(), run.record.begin(), run.record.end());
         Bytes tail;
         tail.record(RecordType::BinaryObjectString).i32(2).text("x").end();

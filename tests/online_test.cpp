@@ -36,13 +36,18 @@ json versionDocument(int version, int message) {
 }
 
 json perLanguage(const std::string& english) {
-    return {{"en", english}, {"fr", "fr " + english}, {"de", "de " + english}, {"it", "it " + english},
+    return {{"en", english},
+            {"fr", "fr " + english},
+            {"de", "de " + english},
+            {"it", "it " + english},
             {"es", "es " + english}};
 }
 
 json dataDocument(const std::string& kind, const std::string& image = "") {
-    json doc{{"title", perLanguage(kind + " title")}, {"body", perLanguage(kind + " body")},
-             {"button", perLanguage(kind + " button")}, {"link", "https://example.org/" + kind}};
+    json doc{{"title", perLanguage(kind + " title")},
+             {"body", perLanguage(kind + " body")},
+             {"button", perLanguage(kind + " button")},
+             {"link", "https://example.org/" + kind}};
     doc["image"] = {{"en", image}, {"fr", image}, {"de", image}, {"it", image}, {"es", image}};
     return doc;
 }
@@ -417,7 +422,8 @@ TEST(OnlineFlowTest, TheProgramShowsTheAnnouncementOfALocalServer) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     fs::copy_file(fs::path(SOLITAIRE_TEST_DATA_DIR) / "flows" / "update_dialog.txt", folder / "script.txt");
-    const std::string command = "cd '" + folder.string() + "' && '" SOLITAIRE_BINARY
+    const std::string command = "cd '" + folder.string() +
+                                "' && '" SOLITAIRE_BINARY
                                 "' --headless --seed 1 --data-dir data --script script.txt --game-data-url " +
                                 server.base() + " > out.txt 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << readText(folder / "out.txt");

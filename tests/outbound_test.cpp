@@ -121,7 +121,8 @@ TEST_F(OutboundTest, TheContactMailNamesVersionSystemAndDevice) {
     EXPECT_EQ(game->contactSubject(), "Velmora - Contact us [17064 | G | 30 | X1 & Co #2]");
     game->ContactUs();
     ASSERT_EQ(openedUrls().size(), 1u);
-    EXPECT_EQ(openedUrls()[0], "mailto:support@velmora.example?subject=" + outbound::percentEncode(game->contactSubject()));
+    EXPECT_EQ(openedUrls()[0],
+              "mailto:support@velmora.example?subject=" + outbound::percentEncode(game->contactSubject()));
     EXPECT_EQ(openedUrls()[0].find_first_of(" &#[]|", 7), std::string::npos);
 }
 

@@ -58,8 +58,8 @@ DrawQuad quad(const engine::Texture* texture, float x, float y, float w, float h
 
 // A picture whose left half is blue and right half green, opaque; with or without an alpha channel.
 fs::path writeTwoColourPng(const fs::path& dir, int w, int h, bool alphaChannel = true) {
-    platform::SurfacePtr s{SDL_CreateRGBSurfaceWithFormat(0, w, h, alphaChannel ? 32 : 24,
-                                                          alphaChannel ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB24)};
+    platform::SurfacePtr s{SDL_CreateRGBSurfaceWithFormat(
+        0, w, h, alphaChannel ? 32 : 24, alphaChannel ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB24)};
     SDL_Rect left{0, 0, w / 2, h};
     SDL_Rect right{w / 2, 0, w - w / 2, h};
     SDL_FillRect(s.get(), &left, SDL_MapRGBA(s->format, 0, 0, 255, 255));
@@ -300,7 +300,8 @@ TEST_F(HeadlessTest, TextIsWhiteOnTransparentAndWraps) {
 
     DrawList frame;
     frame.clear = Color{0, 0, 0, 1};
-    frame.quads.push_back(quad(line.get(), 0, 0, static_cast<float>(line->width()), static_cast<float>(line->height())));
+    frame.quads.push_back(
+        quad(line.get(), 0, 0, static_cast<float>(line->width()), static_cast<float>(line->height())));
     backend.render(frame);
     auto s = shot();
     ASSERT_NE(s, nullptr);
@@ -491,8 +492,7 @@ struct EventCase {
 };
 
 bool sameEvent(const InputEvent& a, const InputEvent& b) {
-    return a.kind == b.kind && a.x == b.x && a.y == b.y && a.key == b.key && a.width == b.width &&
-           a.height == b.height;
+    return a.kind == b.kind && a.x == b.x && a.y == b.y && a.key == b.key && a.width == b.width && a.height == b.height;
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ const fs::path flows = fs::path(SOLITAIRE_TEST_DATA_DIR) / "flows";
 // pile 5 8h (1_8), pile 6 9c (3_9), pile 7 9s (2_9); the stock gives 5d (0_5), then Qs (2_12).
 std::string fixedDeal() {
     // Game-code positions of the face-up cards and the first two stock cards, with their numbers.
-    const std::vector<std::pair<int, int>> placed{{51, 14}, {49, 42}, {46, 33}, {42, 8},
-                                                  {37, 21}, {31, 48}, {24, 35}, {23, 5}, {22, 38}};
+    const std::vector<std::pair<int, int>> placed{{51, 14}, {49, 42}, {46, 33}, {42, 8}, {37, 21},
+                                                  {31, 48}, {24, 35}, {23, 5},  {22, 38}};
     std::vector<int> code(52, 0);
     std::vector<bool> used(53, false);
     for (const auto& [at, number] : placed) {
@@ -70,7 +70,8 @@ Check pile(std::string dump, const std::string& name, std::string cards) {
             [name](const json& d) {
                 std::string out;
                 for (const json& c : d.at("piles").at(name))
-                    out += (out.empty() ? "" : " ") + c.at("name").get<std::string>() + (c.at("faceUp").get<bool>() ? "" : "-");
+                    out += (out.empty() ? "" : " ") + c.at("name").get<std::string>() +
+                           (c.at("faceUp").get<bool>() ? "" : "-");
                 return json(out);
             },
             std::move(cards)};
@@ -82,7 +83,8 @@ Check atRest(std::string dump, const std::string& name) {
             [name](const json& d) {
                 for (const json& c : d.at("piles").at(name))
                     for (int i = 0; i < 3; ++i)
-                        if (std::abs(c.at("pos")[i].get<double>() - c.at("dest")[i].get<double>()) > 1e-4) return json(false);
+                        if (std::abs(c.at("pos")[i].get<double>() - c.at("dest")[i].get<double>()) > 1e-4)
+                            return json(false);
                 return json(true);
             },
             true};
@@ -118,7 +120,9 @@ protected:
         folder = dir / flow.script;
         fs::create_directories(folder);
         fs::copy_file(flows / (flow.script + ".txt"), folder / "script.txt");
-        const std::string command = "cd '" + folder.string() + "' && '" SOLITAIRE_BINARY "' --headless --seed 1 --data-dir data --script script.txt " +
+        const std::string command = "cd '" + folder.string() +
+                                    "' && '" SOLITAIRE_BINARY
+                                    "' --headless --seed 1 --data-dir data --script script.txt " +
                                     flow.options + " > out.txt 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -139,72 +143,93 @@ TEST_F(PlayFlowTest, ScriptedFlowsOnTheTable) {
     const std::string deal = "--deal " + fixedDeal();
     const std::string portrait = deal + " --size 720x1280";
     const Flow cases[] = {
-        {"tap", deal,
+        {"tap",
+         deal,
          {pile("out", "PileHeart", "1_1"), pile("out", "PileTable1", ""), value("out", "/score", 10),
           value("out", "/move", 1), value("out", "/moveList/0/toName", "PileHeart")}},
-        {"drag_onto_pile", deal,
+        {"drag_onto_pile",
+         deal,
          {pile("out", "PileTable5", "3_6- 3_5- 3_4- 3_2- 1_8 2_7"), pile("out", "PileTable3", "3_12- 3_11"),
           value("out", "/score", 5), value("out", "/moveList/0/fromName", "PileTable3"), atRest("out", "PileTable5")}},
-        {"drop_between_piles", deal,
+        {"drop_between_piles",
+         deal,
          {pile("near7", "PileTable7", "2_6- 2_5- 2_4- 2_3- 2_2- 2_1- 2_9 0_8"),
           pile("near6", "PileTable6", "3_1- 2_13- 2_11- 2_10- 2_8- 3_9 0_8"), count("near6", "/moveList", 1)}},
-        {"drop_on_nothing", deal,
+        {"drop_on_nothing",
+         deal,
          {pile("out", "PileTable4", "3_10- 3_8- 3_7- 0_8"), count("out", "/moveList", 0), value("out", "/move", 0),
           atRest("out", "PileTable4")}},
-        {"drop_back_on_waste", deal,
+        {"drop_back_on_waste",
+         deal,
          {pile("out", "PileWaste", "0_5 2_12"), count("out", "/moveList", 2), atRest("out", "PileWaste")}},
-        {"portrait_tap", portrait,
+        {"portrait_tap",
+         portrait,
          {pile("held", "PileTable2", "3_13-"), pile("out", "PileHeart", "1_1"), pile("out", "PileTable2", "3_13- 3_3"),
           count("out", "/moveList", 1), atRest("out", "PileTable2")}},
-        {"vegas_warning", deal + " --scoring vegas",
+        {"vegas_warning",
+         deal + " --scoring vegas",
          {value("lifted_away", "/currentPopup", "none"), count("lifted_away", "/piles/PileWaste", 24),
           value("out", "/currentPopup", "information"), element("out", "informationPopup", "shown", true),
           count("out", "/piles/PileWaste", 24), value("out", "/vegasScore", -52),
           value("out", "/vegasWarningActivated", false)}},
-        {"felt_slides_bar", portrait,
+        {"felt_slides_bar",
+         portrait,
          {element("before", "panelPortrait", "top", 1168.0), element("hidden", "panelPortrait", "top", 1284.0),
           element("shown", "panelPortrait", "top", 1168.0), count("shown", "/moveList", 0)}},
-        {"shortcuts", deal,
+        {"shortcuts",
+         deal,
          {pile("undone", "PileTable1", "1_1"), value("undone", "/move", 2), value("dialog", "/currentPopup", "newgame"),
           value("dialog", "/move", 2), value("hint", "/currentPopup", "none"), value("hint", "/hintModeOn", true)}},
-        {"escape_at_table", deal,
+        {"escape_at_table",
+         deal,
          {value("asked", "/currentPopup", "quit"), element("asked", "quitPopup", "shown", true),
           value("closed", "/currentPopup", "none"), element("closed", "quitPopup", "shown", false),
           value("cancelled", "/currentPopup", "none"), element("cancelled", "quitPopup", "shown", false)}},
-        {"rotate_while_held", deal,
-         {pile("held", "PileTable4", "3_10- 3_8- 3_7-"), pile("out", "PileTable6", "3_1- 2_13- 2_11- 2_10- 2_8- 3_9 0_8"),
-          pile("out", "PileTable4", "3_10- 3_8- 3_7"), value("out", "/moveList/0/toName", "PileTable6"),
-          value("out", "/landscape", false), atRest("out", "PileTable6")}},
-        {"hint_while_bar_slides", portrait,
+        {"rotate_while_held",
+         deal,
+         {pile("held", "PileTable4", "3_10- 3_8- 3_7-"),
+          pile("out", "PileTable6", "3_1- 2_13- 2_11- 2_10- 2_8- 3_9 0_8"), pile("out", "PileTable4", "3_10- 3_8- 3_7"),
+          value("out", "/moveList/0/toName", "PileTable6"), value("out", "/landscape", false),
+          atRest("out", "PileTable6")}},
+        {"hint_while_bar_slides",
+         portrait,
          {value("sliding", "/hintModeOn", false), value("rested", "/hintModeOn", true)}},
-        {"quick_clicks", deal,
+        {"quick_clicks",
+         deal,
          {value("hinting", "/hintModeOn", true), value("ended", "/hintModeOn", false),
           value("ended", "/currentPopup", "none"), value("settings", "/currentPopup", "settings")}},
-        {"bar_slots", portrait,
+        {"bar_slots",
+         portrait,
          {value("left_edge", "/currentPopup", "settings"), value("between", "/currentPopup", "settings"),
           value("scores_slot", "/currentPopup", "stats")}},
         {"bar_slot_landscape", deal, {value("out", "/hintModeOn", true)}},
-        {"info_row_tap", portrait,
+        {"info_row_tap",
+         portrait,
          {element("out", "panelPortrait", "top", 1168.0), value("out", "/currentPopup", "none")}},
-        {"bar_handle", portrait,
+        {"bar_handle",
+         portrait,
          {element("sliding", "panelPortrait/Handle", "shown", false), element("hidden", "panelPortrait", "top", 1284.0),
           element("hidden", "panelPortrait/Handle", "shown", true), element("shown", "panelPortrait", "top", 1168.0),
           element("shown", "panelPortrait/Handle", "shown", false)}},
-        {"autocomplete_to_win", "--debug-deal autocomplete",
+        {"autocomplete_to_win",
+         "--debug-deal autocomplete",
          {value("asked", "/currentPopup", "autocomplete"), value("asked", "/autoCompleteButtonShown", true),
           value("asked", "/score", 125), value("running", "/autoCompleting", true), value("running", "/score", 635),
           value("out", "/autoCompleting", false), value("out", "/gameState", "gamewon"),
           value("out", "/currentPopup", "win"), value("out", "/score", 7645), value("out", "/move", 203),
-          element("out", "winPopup/Score/Value", "text", "7645"), element("out", "winPopup/Time/Value", "text", "01:40"),
-          element("out", "winPopup/Moves/Value", "text", "203"), element("out", "winPopup/Score/NewBest", "shown", true),
-          value("out", "/statistics/gamesWon1", 1), value("out", "/statistics/bestScore1", 7645),
-          count("out", "/piles/PileClub", 13), element("out", "panelLandscape/AutoCompleteButton", "shown", false),
+          element("out", "winPopup/Score/Value", "text", "7645"),
+          element("out", "winPopup/Time/Value", "text", "01:40"), element("out", "winPopup/Moves/Value", "text", "203"),
+          element("out", "winPopup/Score/NewBest", "shown", true), value("out", "/statistics/gamesWon1", 1),
+          value("out", "/statistics/bestScore1", 7645), count("out", "/piles/PileClub", 13),
+          element("out", "panelLandscape/AutoCompleteButton", "shown", false),
           element("out", "panelLandscape/UndoButton", "shown", true)}},
-        {"settings_choices", deal,
+        {"settings_choices",
+         deal,
          {value("chosen", "/cardsToDraw", 1), value("chosen", "/cardsToDrawNext", 3),
           value("chosen", "/toast/text", "Takes effect in the next game"), value("dealt", "/cardsToDraw", 3),
           value("dealt", "/cardsToDrawNext", 3)}},
-        {"rate_from_win", "--debug-deal autocomplete",
+        {"rate_from_win",
+         "--debug-deal autocomplete",
          {value("stars", "/currentPopup", "rate"), value("stars", "/services/ratePanels/stars", true),
           value("stars", "/services/ratePanels/done", false), value("stars", "/grayBackground/alpha", 0.44f),
           value("thanks", "/services/ratePanels/stars", false), value("thanks", "/services/ratePanels/done", true),
@@ -226,18 +251,25 @@ TEST_F(PlayFlowTest, ScriptedFlowsOnTheTable) {
 
 TEST_F(PlayFlowTest, TheWinRecordedAtQuitIsShownAtTheNextStart) {
     fs::path folder;
-    ASSERT_EQ(play({"quit_during_autocomplete", "--debug-deal autocomplete", {}}, folder), 0) << readFile(folder / "out.txt");
+    ASSERT_EQ(play({"quit_during_autocomplete", "--debug-deal autocomplete", {}}, folder), 0)
+        << readFile(folder / "out.txt");
     // The next start plays in the same folder, so it finds the game saved when the first run quit.
     fs::copy_file(flows / "next_start.txt", folder / "script.txt", fs::copy_options::overwrite_existing);
-    const std::string command = "cd '" + folder.string() + "' && '" SOLITAIRE_BINARY "' --headless --seed 1 --data-dir data --script script.txt > out.txt 2>&1";
+    const std::string command = "cd '" + folder.string() +
+                                "' && '" SOLITAIRE_BINARY
+                                "' --headless --seed 1 --data-dir data --script script.txt > out.txt 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << readFile(folder / "out.txt");
     const json dump = json::parse(std::ifstream(folder / "out.json"));
     const std::string score = std::to_string(125 + 520 + 700000 / 103);
     const Check checks[] = {
-        value("out", "/gameState", "gamewon"), value("out", "/currentPopup", "win"),
-        value("out", "/statistics/gamesWon1", 1), element("out", "winPopup/Score/Value", "text", score),
-        element("out", "winPopup/Time/Value", "text", "01:43"), element("out", "winPopup/Moves/Value", "text", "203"),
-        element("out", "winPopup/Score/NewBest", "shown", false), element("out", "winPopup/Time/NewBest", "shown", false),
+        value("out", "/gameState", "gamewon"),
+        value("out", "/currentPopup", "win"),
+        value("out", "/statistics/gamesWon1", 1),
+        element("out", "winPopup/Score/Value", "text", score),
+        element("out", "winPopup/Time/Value", "text", "01:43"),
+        element("out", "winPopup/Moves/Value", "text", "203"),
+        element("out", "winPopup/Score/NewBest", "shown", false),
+        element("out", "winPopup/Time/NewBest", "shown", false),
         element("out", "winPopup/Moves/NewBest", "shown", false),
     };
     for (const Check& check : checks) EXPECT_EQ(check.read(dump), check.expected) << check.what;
@@ -273,21 +305,30 @@ TEST_F(PlayFlowTest, ResetsAskFirstAndAppearanceChoicesSurviveARestart) {
     fs::path folder;
     ASSERT_EQ(play({"settings_resets", "", {}}, folder), 0) << readFile(folder / "out.txt");
     const Check checks[] = {
-        value("asked", "/confirmation/title", "Reset"), value("asked", "/confirmation/confirmLabel", "OK"),
-        value("asked", "/confirmation/cancelLabel", "Cancel"), value("asked", "/statistics/gamesPlayed1", 1),
-        value("kept", "/confirmation", nullptr), value("kept", "/statistics/gamesPlayed1", 1),
-        value("reset", "/statistics/gamesPlayed1", 0), element("reset", "statsPopup/Stats1Card/GamesPlayed", "text", "0"),
-        element("reset", "statsPopup/Stats3Card/BestTime", "text", "00:00"), value("chosen", "/cardSet", 2),
+        value("asked", "/confirmation/title", "Reset"),
+        value("asked", "/confirmation/confirmLabel", "OK"),
+        value("asked", "/confirmation/cancelLabel", "Cancel"),
+        value("asked", "/statistics/gamesPlayed1", 1),
+        value("kept", "/confirmation", nullptr),
+        value("kept", "/statistics/gamesPlayed1", 1),
+        value("reset", "/statistics/gamesPlayed1", 0),
+        element("reset", "statsPopup/Stats1Card/GamesPlayed", "text", "0"),
+        element("reset", "statsPopup/Stats3Card/BestTime", "text", "00:00"),
+        value("chosen", "/cardSet", 2),
         value("chosen", "/backgroundSet", 5),
-        element("chosen", "customizationPopup/Mask/BackgroundScrollView/Viewport/Content/Background5/Selected", "shown", true),
-        element("chosen", "customizationPopup/Mask/BackgroundScrollView/Viewport/Content/Background6/Selected", "shown", false),
+        element("chosen", "customizationPopup/Mask/BackgroundScrollView/Viewport/Content/Background5/Selected", "shown",
+                true),
+        element("chosen", "customizationPopup/Mask/BackgroundScrollView/Viewport/Content/Background6/Selected", "shown",
+                false),
     };
     for (const Check& check : checks) {
         const json dump = json::parse(std::ifstream(folder / (check.dump + ".json")));
         EXPECT_EQ(check.read(dump), check.expected) << check.dump << ": " << check.what;
     }
     fs::copy_file(flows / "settings_next_start.txt", folder / "script.txt", fs::copy_options::overwrite_existing);
-    const std::string command = "cd '" + folder.string() + "' && '" SOLITAIRE_BINARY "' --headless --seed 1 --data-dir data --script script.txt > out.txt 2>&1";
+    const std::string command = "cd '" + folder.string() +
+                                "' && '" SOLITAIRE_BINARY
+                                "' --headless --seed 1 --data-dir data --script script.txt > out.txt 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << readFile(folder / "out.txt");
     const json dump = json::parse(std::ifstream(folder / "out.json"));
     EXPECT_EQ(dump.at("cardSet"), 2);
@@ -300,7 +341,8 @@ TEST_F(PlayFlowTest, SettingsSpeakTheDeviceLanguage) {
     const json tables = [] {
         json all;
         for (const char* code : {"en", "fr", "de"})
-            all[code] = json::parse(std::ifstream(fs::path(SOLITAIRE_ASSET_DIR) / "lang" / (std::string(code) + ".json")));
+            all[code] = json::parse(
+                std::ifstream(fs::path(SOLITAIRE_ASSET_DIR) / "lang" / (std::string(code) + ".json")));
         return all;
     }();
     for (const auto& [locale, code] : languages) {
@@ -309,15 +351,19 @@ TEST_F(PlayFlowTest, SettingsSpeakTheDeviceLanguage) {
         fs::create_directories(folder);
         fs::copy_file(flows / "settings_language.txt", folder / "script.txt");
         const std::string command = "cd '" + folder.string() + "' && LANGUAGE= LC_ALL= LC_MESSAGES= LANG=" + locale +
-                                    " '" SOLITAIRE_BINARY "' --headless --seed 1 --data-dir data --script script.txt > out.txt 2>&1";
+                                    " '" SOLITAIRE_BINARY
+                                    "' --headless --seed 1 --data-dir data --script script.txt > out.txt 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << readFile(folder / "out.txt");
         const json dump = json::parse(std::ifstream(folder / "out.json"));
         const json& table = tables.at(code);
-        EXPECT_EQ(element("out", "settingsPopupLandscape/Mask/Title/Text", "text", nullptr).read(dump), table.at("SETTINGS"));
-        EXPECT_EQ(element("out", "settingsPopupLandscape/Mask/ScrollView/Viewport/Content/DrawOption/Title", "text", nullptr)
-                      .read(dump),
-                  table.at("DRAW_OPTION"));
-        EXPECT_EQ(element("out", "settingsPopupPortrait/Mask/Quit/Text", "text", nullptr).read(dump), table.at("QUIT_BUTTON"));
+        EXPECT_EQ(element("out", "settingsPopupLandscape/Mask/Title/Text", "text", nullptr).read(dump),
+                  table.at("SETTINGS"));
+        EXPECT_EQ(
+            element("out", "settingsPopupLandscape/Mask/ScrollView/Viewport/Content/DrawOption/Title", "text", nullptr)
+                .read(dump),
+            table.at("DRAW_OPTION"));
+        EXPECT_EQ(element("out", "settingsPopupPortrait/Mask/Quit/Text", "text", nullptr).read(dump),
+                  table.at("QUIT_BUTTON"));
         EXPECT_TRUE(fs::exists(folder / "settings.png"));
     }
 }

@@ -63,13 +63,42 @@ nlohmann::json resumable(const GameScript& game) {
         for (const auto& c : cards) pile.push_back({c["id"], c["faceUp"], rounded(c["dest"])});
         out["markers"][name] = rounded(dump["markers"][name]);
     }
-    for (const char* key :
-         {"gameCode", "gameState", "cardList", "score", "move", "actualTime", "scoreTime", "timer", "undo",
-          "undoMoveCount", "vegasScore", "vegasScoreCumulative", "previousVegasScoreCumulative", "vegasScoring",
-          "vegasCumulative", "vegasWaste", "nbHiddenCards", "nbVisibleCardOnWaste", "cardsToDraw", "firstMove",
-          "isGameWon", "noMoreMove", "possibleNoMoreMove", "isRightHand", "soundOn", "cardSet", "backSet",
-          "backgroundSet", "landscape", "cardHideYSpace", "cardHideYSpacePortrait", "cardHideYSpaceLandScape",
-          "needFirstInit", "moveList", "statistics", "autoCompleteButtonShown"})
+    for (const char* key : {"gameCode",
+                            "gameState",
+                            "cardList",
+                            "score",
+                            "move",
+                            "actualTime",
+                            "scoreTime",
+                            "timer",
+                            "undo",
+                            "undoMoveCount",
+                            "vegasScore",
+                            "vegasScoreCumulative",
+                            "previousVegasScoreCumulative",
+                            "vegasScoring",
+                            "vegasCumulative",
+                            "vegasWaste",
+                            "nbHiddenCards",
+                            "nbVisibleCardOnWaste",
+                            "cardsToDraw",
+                            "firstMove",
+                            "isGameWon",
+                            "noMoreMove",
+                            "possibleNoMoreMove",
+                            "isRightHand",
+                            "soundOn",
+                            "cardSet",
+                            "backSet",
+                            "backgroundSet",
+                            "landscape",
+                            "cardHideYSpace",
+                            "cardHideYSpacePortrait",
+                            "cardHideYSpaceLandScape",
+                            "needFirstInit",
+                            "moveList",
+                            "statistics",
+                            "autoCompleteButtonShown"})
         out[key] = dump[key];
     return out;
 }
@@ -109,7 +138,8 @@ protected:
         engine.reset();
     }
     // A first run: no saved game yet.
-    void start(int width, int height, const std::function<void(GameScript&)>& prepare = [](GameScript&) {}) {
+    void start(
+        int width, int height, const std::function<void(GameScript&)>& prepare = [](GameScript&) {}) {
         stop();
         removeFiles();
         startGameWith(width, height, prepare);
@@ -118,7 +148,8 @@ protected:
     // Another run of the application on the same data folder, with another random seed: nothing may depend on it.
     void comeBack(int width = 1280, int height = 720) {
         stop();
-        startGameWith(width, height, [](GameScript&) {}, 99);
+        startGameWith(
+            width, height, [](GameScript&) {}, 99);
     }
     // As the pause and quit handlers leave the application.
     void leaveAndComeBack(int width = 1280, int height = 720) {
@@ -232,7 +263,8 @@ TEST_F(SaveResumeTest, DrawModeScoringHandAndScreenComeBackAndNextGameChoicesFol
              g.cardsToDrawNext = 1;
              g.vegasScoringNext = g.vegasCumulativeNext = false;
          }},
-        {"left-handed", 1280, 720, [](GameScript&) {}, [](GameScript& g) {
+        {"left-handed", 1280, 720, [](GameScript&) {},
+         [](GameScript& g) {
              g.changeHand(false);
              g.drawCard(1);
          }},
@@ -354,7 +386,8 @@ TEST_F(SaveResumeTest, FilesThatCannotBeResumedDealANewGameAndKeepWhatWasAlready
     };
     const Case cases[] = {
         {"no file", std::nullopt, false, "", false},
-        {"not a saved game", std::vector<std::uint8_t>{'h', 'e', 'l', 'l', 'o'}, true, "not a binary object stream", false},
+        {"not a saved game", std::vector<std::uint8_t>{'h', 'e', 'l', 'l', 'o'}, true, "not a binary object stream",
+         false},
         {"cut in half", std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2), true, "", true},
         {"cut short by one byte", std::vector<std::uint8_t>(good.begin(), good.end() - 1), true, "", true},
         {"cut inside the record of the statistics", std::vector<std::uint8_t>(good.begin(), good.begin() + 200), true,
@@ -365,43 +398,41 @@ TEST_F(SaveResumeTest, FilesThatCannotBeResumedDealANewGameAndKeepWhatWasAlready
          "the card " + std::to_string(base.tablePile[6].items.back().suit) + "_" +
              std::to_string(base.tablePile[6].items.back().rang) + " is saved twice",
          true},
-        {"a rank out of range",
-         damaged([](GameData& d) {
+        {"a rank out of range", damaged([](GameData& d) {
              d.wastePile.items.push_back(d.deckPile.items.back());
              d.deckPile.items.pop_back();
              d.wastePile.items.back().rang = 14;
          }),
          true, "card 0 of wastePile has rank 14", true},
-        {"a draw of two", damaged([](GameData& d) { d.cardsToDraw = 2; }), true, "cardsToDraw is 2, not 1 or 3",
-         true},
-        {"an undo record moving no card",
-         damaged([](GameData& d) {
+        {"a draw of two", damaged([](GameData& d) { d.cardsToDraw = 2; }), true, "cardsToDraw is 2, not 1 or 3", true},
+        {"an undo record moving no card", damaged([](GameData& d) {
              d.moveList.items.push_back(persistence::SavedMoveDeck{{}, 1, 0});
              d.moveList.items.push_back(persistence::SavedMoveFromTo{{}, "PileWaste", "PileTable1", 0, 1, false});
          }),
          true, "moveList[1] moves 0 cards", true},
-        {"an undo record naming no pile",
-         damaged([](GameData& d) {
+        {"an undo record naming no pile", damaged([](GameData& d) {
              d.moveList.items.push_back(persistence::SavedMoveFromTo{{}, "PileTable8", "PileTable1", 1, 0, false});
          }),
          true, "moveList[0] names no pile of the table: \"PileTable8\"", true},
         {"landscape spacing NaN", damaged([](GameData& d) { d.cardHideYSpaceLandScape = std::nanf(""); }), true,
          "cardHideYSpaceLandScape is NaN, outside 0 to 1", true},
-        {"clock fraction infinite",
-         damaged([](GameData& d) { d.timer = std::numeric_limits<float>::infinity(); }), true,
-         "timer is infinity, outside 0 to 2", true},
+        {"clock fraction infinite", damaged([](GameData& d) { d.timer = std::numeric_limits<float>::infinity(); }),
+         true, "timer is infinity, outside 0 to 2", true},
         {"clock fraction NaN", damaged([](GameData& d) { d.timer = std::nanf(""); }), true, "timer is NaN", true},
         {"a clock of 68 years", damaged([](GameData& d) { d.actualTime = 2147483647; }), true,
          "actualTime is 2147483647, outside 0 to 31536000", true},
         {"a negative move count", damaged([](GameData& d) { d.move = -1; }), true, "move is -1, outside 0", true},
-        {"a card placed at infinity",
-         damaged([](GameData& d) { d.deckPile.items[0].destinationPosition->x = std::numeric_limits<float>::infinity(); }),
+        {"a card placed at infinity", damaged([](GameData& d) {
+             d.deckPile.items[0].destinationPosition->x = std::numeric_limits<float>::infinity();
+         }),
          true, "card 0 of deckPile.destinationPosition.x is infinity", true},
-        {"an undo record drawing a million cards",
-         damaged([](GameData& d) { d.moveList.items.push_back(persistence::SavedMoveDeck{{}, 1000000, 0}); }), true,
-         "moveList[0] nbCards is 1000000, outside 0 to 3", true},
-        {"an undo record with an impossible score",
-         damaged([](GameData& d) { d.moveList.items.push_back(persistence::SavedMoveDeck{{2147483647, 0}, 1, 0}); }),
+        {"an undo record drawing a million cards", damaged([](GameData& d) {
+             d.moveList.items.push_back(persistence::SavedMoveDeck{{}, 1000000, 0});
+         }),
+         true, "moveList[0] nbCards is 1000000, outside 0 to 3", true},
+        {"an undo record with an impossible score", damaged([](GameData& d) {
+             d.moveList.items.push_back(persistence::SavedMoveDeck{{2147483647, 0}, 1, 0});
+         }),
          true, "moveList[0] score is 2147483647", true},
     };
     for (const Case& c : cases) {
@@ -568,8 +599,10 @@ TEST_F(SaveResumeTest, AGameCodeThatDoesNotNameEachCardOnceKeepsTheSavedOrder) {
         std::vector<const Card*> inPiles;
         for (Pile* pile : std::initializer_list<Pile*>{game->deckPile, game->wastePile})
             inPiles.insert(inPiles.end(), pile->cards.begin(), pile->cards.end());
-        for (const pileTable* pile : game->tablePile) inPiles.insert(inPiles.end(), pile->cards.begin(), pile->cards.end());
-        for (const pileSuit* pile : game->suitPile) inPiles.insert(inPiles.end(), pile->cards.begin(), pile->cards.end());
+        for (const pileTable* pile : game->tablePile)
+            inPiles.insert(inPiles.end(), pile->cards.begin(), pile->cards.end());
+        for (const pileSuit* pile : game->suitPile)
+            inPiles.insert(inPiles.end(), pile->cards.begin(), pile->cards.end());
         ASSERT_EQ(game->cardList.size(), 52u);
         for (std::size_t i = 0; i < 52; ++i) EXPECT_EQ(game->cardList[i].get(), inPiles[i]) << i;
         EXPECT_EQ(GameScript::validateGameCode(game->gameCode), "");
@@ -595,8 +628,8 @@ TEST_F(SaveResumeTest, ADealAskedForReplacesTheSavedGameButNotItsStatisticsOrSet
 }
 
 TEST_F(SaveResumeTest, GamesWrittenByTheStandardFormatterResumeIntoTheLiveGame) {
-    const char* const pileNames[] = {"PileTable1", "PileTable2", "PileTable3", "PileTable4", "PileTable5",
-                                     "PileTable6", "PileTable7"};
+    const char* const pileNames[] = {"PileTable1", "PileTable2", "PileTable3", "PileTable4",
+                                     "PileTable5", "PileTable6", "PileTable7"};
     const char* const foundationNames[] = {"PileDiamond", "PileHeart", "PileSpade", "PileClub"};
     using Face = std::tuple<int, int, bool>;
     const auto faces = [](const persistence::CardList& list) {
@@ -621,7 +654,8 @@ TEST_F(SaveResumeTest, GamesWrittenByTheStandardFormatterResumeIntoTheLiveGame) 
         EXPECT_EQ(live("PileDeck"), faces(expected.deckPile));
         EXPECT_EQ(live("PileWaste"), faces(expected.wastePile));
         for (int i = 0; i < 7; ++i) EXPECT_EQ(live(pileNames[i]), faces(expected.tablePile[i])) << pileNames[i];
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(live(foundationNames[i]), faces(expected.suitPile[i])) << foundationNames[i];
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(live(foundationNames[i]), faces(expected.suitPile[i])) << foundationNames[i];
         std::vector<persistence::SavedMove> records;
         for (const auto& move : game->moveList) records.push_back(move->toSaved());
         EXPECT_EQ(records, expected.moveList.items);
@@ -736,8 +770,8 @@ TEST_F(SaveResumeTest, TheStandardFormatterReadsOurSavedGamesAsWeDo) {
     std::string pattern = (fs::temp_directory_path() / "save-interop-XXXXXX").string();
     const std::string folder = ::mkdtemp(pattern.data());
     const std::string helper = folder + "/helper";
-    const std::string build = std::string(SOLITAIRE_TEST_DATA_DIR) + "/../../tools/interop/build.sh " + helper +
-                              " >" + folder + "/build.log 2>&1";
+    const std::string build = std::string(SOLITAIRE_TEST_DATA_DIR) + "/../../tools/interop/build.sh " + helper + " >" +
+                              folder + "/build.log 2>&1";
     ASSERT_EQ(std::system(build.c_str()), 0) << "see " << folder << "/build.log";
     const auto monoDump = [&](const std::string& file) {
         const std::string out = folder + "/dump.txt";

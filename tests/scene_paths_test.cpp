@@ -46,9 +46,8 @@ std::vector<std::string> expand(const std::string& pattern) {
 }
 
 bool isKey(const std::string& word) {
-    return !word.empty() && std::all_of(word.begin(), word.end(), [](unsigned char c) {
-        return std::isupper(c) || std::isdigit(c) || c == '_';
-    });
+    return !word.empty() && std::all_of(word.begin(), word.end(),
+                                        [](unsigned char c) { return std::isupper(c) || std::isdigit(c) || c == '_'; });
 }
 
 // Each line: a path (which may hold spaces, as "Mask/Rate us/Text" does), then optionally a key in capitals.
@@ -73,9 +72,21 @@ std::vector<PathEntry> readPaths() {
     return entries;
 }
 
-const char* dialogs[] = {"settingsPopupLandscape", "settingsPopupPortrait", "scoringPopup", "customizationPopup",
-                         "statsPopup", "newGamePopup", "noMoreMovePopup", "autoCompletePopup", "undoPopup",
-                         "winPopup", "ratePopup", "informationPopup", "quitPopup", "updatePopup", "grayBackground",
+const char* dialogs[] = {"settingsPopupLandscape",
+                         "settingsPopupPortrait",
+                         "scoringPopup",
+                         "customizationPopup",
+                         "statsPopup",
+                         "newGamePopup",
+                         "noMoreMovePopup",
+                         "autoCompletePopup",
+                         "undoPopup",
+                         "winPopup",
+                         "ratePopup",
+                         "informationPopup",
+                         "quitPopup",
+                         "updatePopup",
+                         "grayBackground",
                          "Toast"};
 
 class GameSceneTest : public ::testing::Test {
@@ -89,7 +100,7 @@ protected:
         engine.runFrame(1.0 / 60.0);
     }
     Engine engine{nullptr, EngineOptions{SOLITAIRE_ASSET_DIR, {}}};
-    eui::UiRoot interface{engine};
+    eui::UiRoot interface { engine };
 };
 
 }  // namespace
@@ -127,7 +138,8 @@ TEST_F(GameSceneTest, EveryControlIsAtLeastAFingerWide) {
         SceneObject* o = pending.back();
         pending.pop_back();
         for (const auto& child : o->children()) pending.push_back(child.get());
-        if (!o->getComponent<eui::Button>() && !o->getComponent<eui::Toggle>() && !o->getComponent<eui::Switch>()) continue;
+        if (!o->getComponent<eui::Button>() && !o->getComponent<eui::Toggle>() && !o->getComponent<eui::Switch>())
+            continue;
         ++controls;
         const eui::Rect r = o->getComponent<eui::RectTransform>()->rect();
         EXPECT_GE(std::min(r.width(), r.height()), 48.0f) << o->path();
@@ -155,8 +167,7 @@ TEST_F(GameSceneTest, EveryKeyTheSceneCarriesIsAnInterfaceTextAndFollowsTheLangu
     const auto required = ui::LocalizationManager::requiredKeys();
     const auto keys = eui::textKeys(engine);
     ASSERT_FALSE(keys.empty());
-    for (const auto& key : keys)
-        EXPECT_NE(std::find(required.begin(), required.end(), key), required.end()) << key;
+    for (const auto& key : keys) EXPECT_NE(std::find(required.begin(), required.end(), key), required.end()) << key;
 
     ui::LocalizationManager texts(SOLITAIRE_ASSET_DIR, {"de_DE.UTF-8"});
     ASSERT_TRUE(texts.setLanguage("de"));

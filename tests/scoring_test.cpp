@@ -139,10 +139,10 @@ TEST_F(TableTest, SoundTriggersPlayTheirClipsOnlyWithSoundOn) {
         const char* clip;
     };
     const Case cases[] = {
-        {&GameScript::ClickInSound, "Sounds/clickIn"},     {&GameScript::ClickOutSound, "Sounds/clickOut"},
-        {&GameScript::CardTurnSound, "Sounds/cardTurn"},   {&GameScript::CardSlideSound, "Sounds/cardSlide"},
-        {&GameScript::BonusSound, "Sounds/bonus"},         {&GameScript::WrongMoveSound, "Sounds/wrongMove"},
-        {&GameScript::WinSound, "Sounds/win"},             {&GameScript::DistributeSound, "Sounds/deal"},
+        {&GameScript::ClickInSound, "Sounds/clickIn"},   {&GameScript::ClickOutSound, "Sounds/clickOut"},
+        {&GameScript::CardTurnSound, "Sounds/cardTurn"}, {&GameScript::CardSlideSound, "Sounds/cardSlide"},
+        {&GameScript::BonusSound, "Sounds/bonus"},       {&GameScript::WrongMoveSound, "Sounds/wrongMove"},
+        {&GameScript::WinSound, "Sounds/win"},           {&GameScript::DistributeSound, "Sounds/deal"},
     };
     for (const auto& c : cases) {
         (game.get()->*c.trigger)();

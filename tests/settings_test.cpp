@@ -34,8 +34,7 @@ protected:
             SCOPED_TRACE(variant);
             EXPECT_TRUE(checked(variant, row));
             EXPECT_FALSE(checked(variant, other));
-            EXPECT_TRUE(shown(std::string(variant) + rows + row + "/Toggle/Background/Checkmark") ||
-                        !shown(variant));
+            EXPECT_TRUE(shown(std::string(variant) + rows + row + "/Toggle/Background/Checkmark") || !shown(variant));
         }
     }
     bool toastStarted() const { return game->txt->activeSelf(); }
@@ -133,7 +132,8 @@ TEST_F(SettingsTest, SoundSwitchSilencesEveryTriggerAndBothVariantsFollow) {
     tapRow("Sounds/Switch");
     EXPECT_FALSE(game->soundOn);
     for (const char* variant : variants)
-        EXPECT_FALSE(element(std::string(variant) + rows + "Sounds/Switch")->getComponent<engine::ui::Switch>()->isOn());
+        EXPECT_FALSE(
+            element(std::string(variant) + rows + "Sounds/Switch")->getComponent<engine::ui::Switch>()->isOn());
     const std::size_t heard = engine->audio().history().size();
     game->ClickInSound();
     game->ClickOutSound();
@@ -263,9 +263,9 @@ TEST_F(SettingsTest, CustomizationListsScrollToTheSelectionsInBothOrientations) 
         float faces, backs, backgrounds;  // the content's bottom offset
     };
     const Case cases[] = {
-        {1280, 720, 1, 1, 1, -790, -790, -422},   {1280, 720, 2, 4, 4, -664, -664, -292},
-        {1280, 720, 6, 18, 12, 0, 0, 0},          {1280, 720, 4, 11, 8, -295, -295, -107},
-        {720, 1280, 3, 9, 9, -451, -471, -88},    {720, 1280, 4, 10, 10, 0, 0, 0},
+        {1280, 720, 1, 1, 1, -790, -790, -422}, {1280, 720, 2, 4, 4, -664, -664, -292},
+        {1280, 720, 6, 18, 12, 0, 0, 0},        {1280, 720, 4, 11, 8, -295, -295, -107},
+        {720, 1280, 3, 9, 9, -451, -471, -88},  {720, 1280, 4, 10, 10, 0, 0, 0},
     };
     const auto bottom = [&](const char* view) {
         return element(std::string("customizationPopup/Mask/") + view + "/Viewport/Content")
@@ -318,8 +318,10 @@ TEST_F(SettingsTest, RotatingWithTheCustomizationDialogOpenRelaysIt) {
 TEST_F(SettingsTest, ANewQuestionCancelsTheOneStillWaiting) {
     std::vector<std::string> answers;
     engine::ConfirmationDialog& dialog = engine->confirmation();
-    dialog.ask({"first", "", "OK", "CANCEL"}, [&](bool yes) { answers.push_back(std::string("first ") + (yes ? "yes" : "no")); });
-    dialog.ask({"second", "", "OK", "CANCEL"}, [&](bool yes) { answers.push_back(std::string("second ") + (yes ? "yes" : "no")); });
+    dialog.ask({"first", "", "OK", "CANCEL"},
+               [&](bool yes) { answers.push_back(std::string("first ") + (yes ? "yes" : "no")); });
+    dialog.ask({"second", "", "OK", "CANCEL"},
+               [&](bool yes) { answers.push_back(std::string("second ") + (yes ? "yes" : "no")); });
     EXPECT_EQ(dialog.pending()->title, "second");
     EXPECT_TRUE(dialog.answer(true));
     EXPECT_FALSE(dialog.answer(true));

@@ -204,7 +204,8 @@ TEST(SolverCrossCheck, VerdictsOnSmallTablesMatchAPlainExhaustiveSearch) {
         int draw, redeals;
         bool movesBack;
     };
-    const Rules rules[] = {{1, -1, true}, {3, -1, true}, {3, 2, false}, {1, 0, true}, {3, 0, true}, {1, 0, false}, {3, 0, false}};
+    const Rules rules[] = {{1, -1, true}, {3, -1, true}, {3, 2, false}, {1, 0, true},
+                           {3, 0, true},  {1, 0, false}, {3, 0, false}};
     for (const Rules& rule : rules)
         for (int i = 0; i < 50; ++i) {
             const solver::Table t = smallTable(random, rule.draw, rule.redeals, rule.movesBack);
@@ -249,7 +250,8 @@ TEST_F(SolverReplayTest, TheDealtTableIsTheSolversTableOfTheGameCode) {
 
 TEST_F(SolverReplayTest, SeedsGiveTheDealsTheGameStartsWith) {
     for (std::uint64_t seed : {1u, 7u, 99u}) {
-        startGameWith(1280, 720, [](GameScript&) {}, seed);
+        startGameWith(
+            1280, 720, [](GameScript&) {}, seed);
         EXPECT_EQ(game->gameCode, SolverBridge::dealCodeForSeed(seed));
     }
 }

@@ -32,7 +32,8 @@ protected:
         const fs::path folder = dir / script;
         fs::create_directories(folder);
         fs::copy_file(flows / (script + ".txt"), folder / "script.txt");
-        const std::string command = "cd '" + folder.string() + "' && '" SOLITAIRE_BINARY
+        const std::string command = "cd '" + folder.string() +
+                                    "' && '" SOLITAIRE_BINARY
                                     "' --headless --seed 1 --data-dir data --script script.txt " +
                                     options + " > out.txt 2>&1";
         const int status = std::system(command.c_str());
@@ -43,7 +44,9 @@ protected:
     fs::path dir;
 };
 
-json dump(const fs::path& folder, const std::string& name) { return json::parse(std::ifstream(folder / (name + ".json"))); }
+json dump(const fs::path& folder, const std::string& name) {
+    return json::parse(std::ifstream(folder / (name + ".json")));
+}
 
 // The dump's interface element at `path`: whether it is shown.
 bool shown(const json& d, const std::string& path) {

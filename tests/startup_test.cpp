@@ -56,7 +56,8 @@ protected:
     int appOpenRequests() {
         std::ifstream in(dir / "analytics.jsonl");
         int n = 0;
-        for (std::string line; std::getline(in, line);) n += line.find("\"ad_app_open_call_show\"") != std::string::npos;
+        for (std::string line; std::getline(in, line);)
+            n += line.find("\"ad_app_open_call_show\"") != std::string::npos;
         return n;
     }
 
@@ -95,7 +96,8 @@ TEST_F(StartupTest, TheLoadingBarFollowsTheLoadAndShowsFullInTheFrameTheSceneGoe
         const auto* pending = engine->pendingSceneLoad();
         if (engine->scene().name() == "Loading" && pending) frames.emplace_back(barFill(), pending->allowActivation);
     });
-    for (int frame = 0; frame < 120 && engine->scene().name() == "Loading"; ++frame) engine->runFrame(1.0 / 60.0, false);
+    for (int frame = 0; frame < 120 && engine->scene().name() == "Loading"; ++frame)
+        engine->runFrame(1.0 / 60.0, false);
     EXPECT_EQ(engine->scene().name(), "game");
     ASSERT_GE(frames.size(), 2u);
     for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
@@ -110,7 +112,7 @@ TEST_F(StartupTest, TheLoadingBarFollowsTheLoadAndShowsFullInTheFrameTheSceneGoe
 
 TEST(LocaleCountry, TheCountryOfALocaleName) {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"de_DE.UTF-8", "DE"}, {"fr_ch@euro", "CH"}, {"en_GB", "GB"}, {"C", std::nullopt},
+        {"de_DE.UTF-8", "DE"}, {"fr_ch@euro", "CH"},      {"en_GB", "GB"},       {"C", std::nullopt},
         {"de", std::nullopt},  {"C.UTF-8", std::nullopt}, {"sr_RS@latin", "RS"}, {"x_123", std::nullopt}};
     for (const auto& [locale, country] : cases) EXPECT_EQ(engine::countryOfLocale(locale), country) << locale;
 }

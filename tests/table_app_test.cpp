@@ -27,9 +27,10 @@ protected:
     // Runs the program headless; returns its exit status and keeps its error output.
     int run(const std::string& options, const std::string& script) {
         std::ofstream(dir / "script.txt") << script;
-        const std::string command = std::string(SOLITAIRE_BINARY) + " --headless --assets " + (dir / "assets").string() +
-                                    " --data-dir " + (dir / "data").string() + " --script " +
-                                    (dir / "script.txt").string() + " " + options + " 2>" + (dir / "err.txt").string();
+        const std::string command = std::string(SOLITAIRE_BINARY) + " --headless --assets " +
+                                    (dir / "assets").string() + " --data-dir " + (dir / "data").string() +
+                                    " --script " + (dir / "script.txt").string() + " " + options + " 2>" +
+                                    (dir / "err.txt").string();
         const int status = std::system(command.c_str());
         std::stringstream err;
         err << std::ifstream(dir / "err.txt").rdbuf();
@@ -70,8 +71,8 @@ TEST_F(ProgramTest, BadGameChoicesStopWithStatusTwo) {
 }
 
 TEST_F(ProgramTest, DumpShowsTheGivenDealLaidOut) {
-    ASSERT_EQ(run("--deal " + ascendingCode() + " --draw 3 --scoring vegas", "advance 2\ndump " +
-                                                                              (dir / "out.json").string() + "\n"),
+    ASSERT_EQ(run("--deal " + ascendingCode() + " --draw 3 --scoring vegas",
+                  "advance 2\ndump " + (dir / "out.json").string() + "\n"),
               0)
         << errors;
     const auto d = dump();

@@ -40,7 +40,8 @@ protected:
         game->start();
     }
     void startGame(int width, int height, std::uint64_t seed = 7) {
-        startGameWith(width, height, [](GameScript&) {}, seed);
+        startGameWith(
+            width, height, [](GameScript&) {}, seed);
     }
     void TearDown() override {
         game.reset();

@@ -252,12 +252,9 @@ TEST_F(TableTest, GameCodeValidation) {
         std::string mentions;
     };
     const Case cases[] = {
-        {good.substr(0, 102), "104 characters"},
-        {good + "01", "104 characters"},
-        {"00" + good.substr(2), "\"00\""},
-        {"53" + good.substr(2), "\"53\""},
-        {"a1" + good.substr(2), "\"a1\""},
-        {good.substr(0, 102) + good.substr(0, 2), "appears twice"},
+        {good.substr(0, 102), "104 characters"}, {good + "01", "104 characters"},
+        {"00" + good.substr(2), "\"00\""},       {"53" + good.substr(2), "\"53\""},
+        {"a1" + good.substr(2), "\"a1\""},       {good.substr(0, 102) + good.substr(0, 2), "appears twice"},
     };
     for (const auto& c : cases) {
         const std::string problem = GameScript::validateGameCode(c.code);

@@ -71,8 +71,8 @@ protected:
     void load(const char* canvasChildren) {
         const auto children = nlohmann::json::parse(canvasChildren);
         const nlohmann::json scene = {
-            {"objects", {{{"name", "Canvas"}, {"components", {{"canvas", nlohmann::json::object()}}},
-                          {"children", children}}}}};
+            {"objects",
+             {{{"name", "Canvas"}, {"components", {{"canvas", nlohmann::json::object()}}}, {"children", children}}}}};
         engine.setScene(engine.sceneLoader().build("Test", scene));
         run(1);
     }
@@ -123,20 +123,41 @@ struct RectCase {
 
 TEST_F(UiTest, AnchorsPivotsAndScreenShapeGiveTheScreenRectangle) {
     const RectCase cases[] = {
-        {"corner landscape", 1280, 720, R"({"anchor":[1,0],"pivot":[1,0],"pos":[-20,20],"size":[200,100]})",
+        {"corner landscape",
+         1280,
+         720,
+         R"({"anchor":[1,0],"pivot":[1,0],"pos":[-20,20],"size":[200,100]})",
          {1060, 600, 200, 100}},
-        {"corner portrait", 720, 1280, R"({"anchor":[1,0],"pivot":[1,0],"pos":[-20,20],"size":[200,100]})",
+        {"corner portrait",
+         720,
+         1280,
+         R"({"anchor":[1,0],"pivot":[1,0],"pos":[-20,20],"size":[200,100]})",
          {500, 1160, 200, 100}},
-        {"canvas scales with width", 2560, 1440, R"({"anchor":[1,0],"pivot":[1,0],"pos":[-20,20],"size":[200,100]})",
+        {"canvas scales with width",
+         2560,
+         1440,
+         R"({"anchor":[1,0],"pivot":[1,0],"pos":[-20,20],"size":[200,100]})",
          {2120, 1200, 400, 200}},
-        {"left bar landscape", 1280, 720, R"({"anchorMin":[0,0],"anchorMax":[0,1],"pos":[48.8,0],"size":[97.6,0]})",
+        {"left bar landscape",
+         1280,
+         720,
+         R"({"anchorMin":[0,0],"anchorMax":[0,1],"pos":[48.8,0],"size":[97.6,0]})",
          {0, 0, 97.6f, 720}},
-        {"bottom bar portrait", 720, 1280, R"({"anchorMin":[0,0],"anchorMax":[1,0],"pos":[0,56],"size":[0,112]})",
+        {"bottom bar portrait",
+         720,
+         1280,
+         R"({"anchorMin":[0,0],"anchorMax":[1,0],"pos":[0,56],"size":[0,112]})",
          {0, 1168, 720, 112}},
-        {"stretch with offsets", 1280, 720, R"({"stretch":true,"offsetMin":[10,20],"offsetMax":[-30,-40]})",
+        {"stretch with offsets",
+         1280,
+         720,
+         R"({"stretch":true,"offsetMin":[10,20],"offsetMax":[-30,-40]})",
          {10, 40, 1240, 660}},
         {"quarter turn", 1280, 720, R"({"pos":[0,0],"size":[200,50],"rotation":90})", {615, 260, 50, 200}},
-        {"taller screen keeps width", 1280, 960, R"({"anchor":[0.5,1],"pivot":[0.5,1],"pos":[0,-10],"size":[100,50]})",
+        {"taller screen keeps width",
+         1280,
+         960,
+         R"({"anchor":[0.5,1],"pivot":[0.5,1],"pos":[0,-10],"size":[100,50]})",
          {590, 10, 100, 50}},
     };
     for (const auto& c : cases) {
@@ -402,7 +423,8 @@ TEST_F(UiTest, ToggleGroupKeepsExactlyOneOptionOn) {
 }
 
 TEST_F(UiTest, SwitchAnimatesWhenTappedAndJumpsWhenSetDirectly) {
-    load(R"([{"name":"Sound","components":{"rect":{"size":[100,50]},"image":{},"switch":{"handleOff":-25,"handleOn":25}},
+    load(
+        R"([{"name":"Sound","components":{"rect":{"size":[100,50]},"image":{},"switch":{"handleOff":-25,"handleOn":25}},
               "children":[{"name":"TrackOn","components":{"rect":{"stretch":true},"image":{"raycast":false}}},
                           {"name":"Handle","components":{"rect":{"size":[40,40],"pos":[-25,0]},"image":{"raycast":false}}}]}])");
     auto* sw = findElement<Switch>(engine, "Sound");
@@ -431,7 +453,8 @@ TEST_F(UiTest, SwitchAnimatesWhenTappedAndJumpsWhenSetDirectly) {
 }
 
 TEST_F(UiTest, ButtonShowsItsPressedLookWhileHeld) {
-    load(R"([{"name":"B","components":{"rect":{"size":[200,100]},"image":{},"button":{"tints":{"pressed":"#808080"}}}}])");
+    load(
+        R"([{"name":"B","components":{"rect":{"size":[200,100]},"image":{},"button":{"tints":{"pressed":"#808080"}}}}])");
     auto* image = findElement<Image>(engine, "B");
     press({640, 360});
     run(10);
@@ -482,8 +505,10 @@ TEST_F(UiTest, TextsFollowTheirKeys) {
 
 TEST_F(UiTest, UnknownFieldsInASceneFileAreErrorsNamingTheObject) {
     const nlohmann::json scene = {
-        {"objects", {{{"name", "Canvas"}, {"components", {{"canvas", nlohmann::json::object()}}},
-                      {"children", {{{"name", "X"}, {"components", {{"image", {{"colour", "#ffffff"}}}}}}}}}}}};
+        {"objects",
+         {{{"name", "Canvas"},
+           {"components", {{"canvas", nlohmann::json::object()}}},
+           {"children", {{{"name", "X"}, {"components", {{"image", {{"colour", "#ffffff"}}}}}}}}}}}};
     try {
         engine.sceneLoader().build("Bad", scene);
         FAIL() << "expected an error";

@@ -25,7 +25,8 @@ std::map<std::string, std::string> allOnFoundations() {
     const char* names[] = {"PileDiamond", "PileHeart", "PileSpade", "PileClub"};
     const char* ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
     for (int s = 0; s < 4; ++s)
-        for (const char* rank : ranks) table[names[s]] += std::string(table[names[s]].empty() ? "" : " ") + rank + "dhsc"[s];
+        for (const char* rank : ranks)
+            table[names[s]] += std::string(table[names[s]].empty() ? "" : " ") + rank + "dhsc"[s];
     return table;
 }
 
@@ -55,7 +56,8 @@ protected:
     engine::SceneObject* win(const std::string& path) { return game->winPopup->find(path); }
     bool marker(const char* row) { return win(std::string(row) + "/NewBest")->activeSelf(); }
     bool allTableauEmpty() const {
-        return std::all_of(game->tablePile.begin(), game->tablePile.end(), [](const Pile* p) { return p->count() == 0; });
+        return std::all_of(game->tablePile.begin(), game->tablePile.end(),
+                           [](const Pile* p) { return p->count() == 0; });
     }
 
     std::unique_ptr<engine::ui::UiRoot> interface;
@@ -76,18 +78,78 @@ TEST_F(WinTest, StatisticsAndNewBestMarkers) {
     };
     // Scores are judged after the time bonus: 700000 / 200 s = 3500.
     const Case cases[] = {
-        {"a first win marks moves and time", 1, false, {0, 0, 0, 0}, 500, 0, 120, 200, true, true, true,
+        {"a first win marks moves and time",
+         1,
+         false,
+         {0, 0, 0, 0},
+         500,
+         0,
+         120,
+         200,
+         true,
+         true,
+         true,
          {4000, 0, 120, 200}},
-        {"an equal score is no new best", 1, false, {4000, 0, 100, 150}, 500, 0, 120, 200, false, false, false,
+        {"an equal score is no new best",
+         1,
+         false,
+         {4000, 0, 100, 150},
+         500,
+         0,
+         120,
+         200,
+         false,
+         false,
+         false,
          {4000, 0, 100, 150}},
-        {"fewer moves and a shorter time beat the bests", 1, false, {9000, 0, 130, 250}, 500, 0, 120, 200, false, true,
-         true, {9000, 0, 120, 200}},
-        {"draw three, standard: a better score is marked", 3, false, {3000, 77, 100, 100}, 500, 0, 120, 200, true,
-         false, false, {4000, 77, 100, 100}},
-        {"draw three, Vegas: only the Vegas score is judged", 3, true, {100, 150, 100, 100}, 9000, 140, 120, 200, false,
-         false, false, {100, 150, 100, 100}},
-        {"draw three, Vegas: a better Vegas score is marked, the standard best stays", 3, true, {100, 150, 100, 100},
-         9000, 208, 120, 200, true, false, false, {100, 208, 100, 100}},
+        {"fewer moves and a shorter time beat the bests",
+         1,
+         false,
+         {9000, 0, 130, 250},
+         500,
+         0,
+         120,
+         200,
+         false,
+         true,
+         true,
+         {9000, 0, 120, 200}},
+        {"draw three, standard: a better score is marked",
+         3,
+         false,
+         {3000, 77, 100, 100},
+         500,
+         0,
+         120,
+         200,
+         true,
+         false,
+         false,
+         {4000, 77, 100, 100}},
+        {"draw three, Vegas: only the Vegas score is judged",
+         3,
+         true,
+         {100, 150, 100, 100},
+         9000,
+         140,
+         120,
+         200,
+         false,
+         false,
+         false,
+         {100, 150, 100, 100}},
+        {"draw three, Vegas: a better Vegas score is marked, the standard best stays",
+         3,
+         true,
+         {100, 150, 100, 100},
+         9000,
+         208,
+         120,
+         200,
+         true,
+         false,
+         false,
+         {100, 208, 100, 100}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -220,7 +282,8 @@ TEST_F(WinTest, AutoCompleteFromTheDeveloperDealToTheWin) {
     EXPECT_TRUE(game->autoCompleting);
     EXPECT_TRUE(allTableauEmpty()) << "the piles change at once";
     for (int f = 0; f < 4; ++f)
-        for (const Card* c : game->suitPile[f]->cards) EXPECT_EQ(static_cast<int>(c->suit), f) << "aces find their own suit";
+        for (const Card* c : game->suitPile[f]->cards)
+            EXPECT_EQ(static_cast<int>(c->suit), f) << "aces find their own suit";
     EXPECT_EQ(game->afterAutocompleteScore, 125 + 520);
     EXPECT_EQ(game->afterAutocompleteMoves, 151 + 52);
     EXPECT_EQ(game->afterAutocompleteTime, 103) << "the last card starts at 3.06 s";
@@ -386,7 +449,8 @@ TEST_F(WinTest, TheAutoCompleteDealRunsDownFromKingsInAlternatingColours) {
 
 // The program's own wiring: the quit listener records the win before anything else sees the game.
 TEST(WinProgramTest, QuitDuringAutoCompleteThroughTheGameHost) {
-    const std::string data = (std::filesystem::temp_directory_path() / ("solitaire-win-" + std::to_string(::getpid()))).string();
+    const std::string data =
+        (std::filesystem::temp_directory_path() / ("solitaire-win-" + std::to_string(::getpid()))).string();
     auto engine = std::make_unique<engine::Engine>(nullptr, engine::EngineOptions{SOLITAIRE_ASSET_DIR, data});
     auto host = std::make_unique<SolitaireGame>();
     app::GameOptions options;
@@ -412,5 +476,6 @@ TEST(WinProgramTest, UnknownDeveloperDealIsRefused) {
     SolitaireGame host;
     app::GameOptions options;
     options.debugDeal = "tallest";
-    EXPECT_NE(host.applyOptions(options).find("autocomplete, pileplacement, normalheight or maxheight"), std::string::npos);
+    EXPECT_NE(host.applyOptions(options).find("autocomplete, pileplacement, normalheight or maxheight"),
+              std::string::npos);
 }

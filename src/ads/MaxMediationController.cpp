@@ -79,7 +79,8 @@ void MaxMediationController::initializeInterstitialAds() {
     engine::AdEvents e;
     e.loaded = [this](const std::string&, const AdInfo&) { interstitialRetryAttempt = 0; };
     e.loadFailed = [this](const std::string&, const AdError& error) {
-        logEvent("ad_inter_load_fail", {{"interstitialRetryAttempt", interstitialRetryAttempt}, {"errorInfo", error.message}});
+        logEvent("ad_inter_load_fail",
+                 {{"interstitialRetryAttempt", interstitialRetryAttempt}, {"errorInfo", error.message}});
         retryAfterBackOff(interstitialRetryAttempt, &MaxMediationController::LoadInterstitial);
     };
     e.displayFailed = [this](const std::string&, const AdError& error, const AdInfo&) {
@@ -118,15 +119,20 @@ void MaxMediationController::initializeRewardedAds() {
         rewardedRetryAttempt = 0;
     };
     e.loadFailed = [this](const std::string&, const AdError& error) {
-        logEvent("ad_reward_load_fail", {{"interstitialRetryAttempt", interstitialRetryAttempt}, {"errorInfo", error.message}});
+        logEvent("ad_reward_load_fail",
+                 {{"interstitialRetryAttempt", interstitialRetryAttempt}, {"errorInfo", error.message}});
         retryAfterBackOff(rewardedRetryAttempt, &MaxMediationController::LoadRewardedAd);
     };
     e.displayFailed = [this](const std::string&, const AdError& error, const AdInfo&) {
         logEvent("ad_reward_display_fail", {{"errorInfo", error.message}});
         LoadRewardedAd();
     };
-    e.displayed = [this](const std::string& adUnit, const AdInfo&) { logEvent("ad_reward_displayed", {{"adUnitId", adUnit}}); };
-    e.clicked = [this](const std::string& adUnit, const AdInfo&) { logEvent("ad_reward_clicked", {{"adUnitId", adUnit}}); };
+    e.displayed = [this](const std::string& adUnit, const AdInfo&) {
+        logEvent("ad_reward_displayed", {{"adUnitId", adUnit}});
+    };
+    e.clicked = [this](const std::string& adUnit, const AdInfo&) {
+        logEvent("ad_reward_clicked", {{"adUnitId", adUnit}});
+    };
     e.hidden = [this](const std::string&, const AdInfo&) {
         engine::log::info("Rewarded ad dismissed");
         LoadRewardedAd();
@@ -209,7 +215,9 @@ void MaxMediationController::LoadInterstitial() {
     if (!isIntertialReady()) mediation_.load(AdFormat::Interstitial, InterstitialAdUnitId);
 }
 
-bool MaxMediationController::isIntertialReady() const { return mediation_.isReady(AdFormat::Interstitial, InterstitialAdUnitId); }
+bool MaxMediationController::isIntertialReady() const {
+    return mediation_.isReady(AdFormat::Interstitial, InterstitialAdUnitId);
+}
 bool MaxMediationController::IsLoadInterstitial() const { return isIntertialReady(); }
 
 // ---- rewarded ads ----
@@ -231,7 +239,9 @@ void MaxMediationController::ShowRewardedAd(std::function<void(bool)> callback) 
 }
 
 void MaxMediationController::LoadRewardedAd() { mediation_.load(AdFormat::Rewarded, RewardedAdUnitId); }
-bool MaxMediationController::IsLoadRewardedAd() const { return mediation_.isReady(AdFormat::Rewarded, RewardedAdUnitId); }
+bool MaxMediationController::IsLoadRewardedAd() const {
+    return mediation_.isReady(AdFormat::Rewarded, RewardedAdUnitId);
+}
 
 void MaxMediationController::InitializeRewardedInterstitialAds() { LoadRewardedInterstitialAd(); }
 
@@ -277,7 +287,9 @@ void MaxMediationController::InitializeMRecAds() {
         logEvent("ad_mrec_clicked", {{"mrecsRetryAttempt", mrecsRetryAttempt}, {"adUnitId", adUnit}});
         mrecsRetryAttempt = 0;
     };
-    e.expanded = [this](const std::string& adUnit, const AdInfo&) { logEvent("ad_mrec_expanded", {{"adUnitId", adUnit}}); };
+    e.expanded = [this](const std::string& adUnit, const AdInfo&) {
+        logEvent("ad_mrec_expanded", {{"adUnitId", adUnit}});
+    };
     e.collapsed = [](const std::string&, const AdInfo&) {};
     mediation_.subscribe(AdFormat::MRec, std::move(e));
 }
@@ -326,7 +338,9 @@ void MaxMediationController::InitializeAppOpenAds() {
         logEvent("ad_app_open_clicked", {{"appOpenRetryAttempt", appOpenRetryAttempt}, {"adUnitId", adUnit}});
         appOpenRetryAttempt = 0;
     };
-    e.displayed = [this](const std::string& adUnit, const AdInfo&) { logEvent("ad_app_open_diplayed", {{"adUnitId", adUnit}}); };
+    e.displayed = [this](const std::string& adUnit, const AdInfo&) {
+        logEvent("ad_app_open_diplayed", {{"adUnitId", adUnit}});
+    };
     e.revenuePaid = [this](const std::string&, const AdInfo& info) { logImpression(info); };
     mediation_.subscribe(AdFormat::AppOpen, std::move(e));
     LoadAppOpenAd();

@@ -141,12 +141,9 @@ int Application::start(const CommandLine& options) {
         if (MaxMediationController* ads = MaxMediationController::instance()) ads->SetDisplayAdsVersion(false);
     addShellKeys();
     int status = 0;
-    if (script)
-        status = runScript(*script);
-    else if (!options.screenshot.empty())
-        status = takeScreenshot(options.screenshot);
-    else
-        status = runWindow();
+    if (script) status = runScript(*script);
+    else if (!options.screenshot.empty()) status = takeScreenshot(options.screenshot);
+    else status = runWindow();
     finish();
     return status;
 }
@@ -217,7 +214,8 @@ void Application::startGame() {
 
 void Application::loadStartScene(const CommandLine& options) {
     const std::string gameScene = game_ ? game_->startScene() : "Game";
-    const std::string choice = options.startScene.empty() ? (options.headless ? "game" : "loading") : options.startScene;
+    const std::string choice = options.startScene.empty() ? (options.headless ? "game" : "loading")
+                                                          : options.startScene;
     std::error_code ec;
     if (choice != "game") {
         const std::string first = choice == "splash" ? "Splash" : "Loading";

@@ -25,12 +25,9 @@ AutomationStep event(Kind kind) {
 }
 
 AutomationStep key(ScriptArguments& a) {
-    static const std::map<std::string, engine::Key> keys{{"back", engine::Key::Back},
-                                                          {"escape", engine::Key::Escape},
-                                                          {"undo", engine::Key::Undo},
-                                                          {"hint", engine::Key::Hint},
-                                                          {"newgame", engine::Key::NewGame},
-                                                          {"fullscreen", engine::Key::Fullscreen}};
+    static const std::map<std::string, engine::Key> keys{
+        {"back", engine::Key::Back}, {"escape", engine::Key::Escape},   {"undo", engine::Key::Undo},
+        {"hint", engine::Key::Hint}, {"newgame", engine::Key::NewGame}, {"fullscreen", engine::Key::Fullscreen}};
     const std::string name = a.word("KEY");
     const auto it = keys.find(name);
     if (it == keys.end()) throw ScriptError("unknown key \"" + name + "\"");
@@ -69,15 +66,15 @@ void addBuiltinCommands(AutomationCommands& commands) {
         const float y = coordinate(a, "Y");
         return [x, y](AutomationContext& c) { c.moveTo(x, y); };
     });
-    commands.add("up", "up", [](ScriptArguments&) -> AutomationStep { return [](AutomationContext& c) { c.release(); }; });
+    commands.add("up", "up",
+                 [](ScriptArguments&) -> AutomationStep { return [](AutomationContext& c) { c.release(); }; });
     commands.add("key", "key back|undo|hint|newgame|fullscreen", key);
     commands.add("advance", "advance SECONDS", advance);
     commands.add("resize", "resize W H", resize);
     commands.add("pause", "pause", [](ScriptArguments&) { return event(Kind::Pause); });
     commands.add("resume", "resume", [](ScriptArguments&) { return event(Kind::Resume); });
-    commands.add("quit", "quit", [](ScriptArguments&) -> AutomationStep {
-        return [](AutomationContext& c) { c.engine().quit(); };
-    });
+    commands.add("quit", "quit",
+                 [](ScriptArguments&) -> AutomationStep { return [](AutomationContext& c) { c.engine().quit(); }; });
     commands.add("screenshot", "screenshot FILE.png", [](ScriptArguments& a) -> AutomationStep {
         const std::string file = a.word("FILE");
         return [file](AutomationContext& c) { c.writeScreenshot(file); };

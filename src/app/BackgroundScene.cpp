@@ -32,10 +32,8 @@ void fitBackground(engine::Engine& engine) {
     const float viewHeight = 2.0f * camera.orthographicSize();
     const float viewWidth = viewHeight * camera.aspect();
     const float pictureAspect = static_cast<float>(texture->width()) / static_cast<float>(texture->height());
-    if (viewWidth / viewHeight > pictureAspect)
-        sprite->setSize({viewWidth, viewWidth / pictureAspect});
-    else
-        sprite->setSize({viewHeight * pictureAspect, viewHeight});
+    if (viewWidth / viewHeight > pictureAspect) sprite->setSize({viewWidth, viewWidth / pictureAspect});
+    else sprite->setSize({viewHeight * pictureAspect, viewHeight});
 }
 
 }  // namespace app

@@ -102,9 +102,8 @@ void addInterfaceCommands(AutomationCommands& commands) {
 void addInterfaceDump(engine::Engine& engine, nlohmann::json& out) {
     nlohmann::json elements = nlohmann::json::array();
     for (const auto& e : engine::ui::describeElements(engine)) {
-        nlohmann::json entry = {{"path", e.path},
-                                {"shown", e.shown},
-                                {"rect", {e.rect.x, e.rect.y, e.rect.width, e.rect.height}}};
+        nlohmann::json entry = {
+            {"path", e.path}, {"shown", e.shown}, {"rect", {e.rect.x, e.rect.y, e.rect.width, e.rect.height}}};
         if (e.text) entry["text"] = *e.text;
         elements.push_back(std::move(entry));
     }

@@ -111,13 +111,16 @@ void SolitaireGame::waitForOnlineCheck(app::AutomationContext& context, double s
 
 nlohmann::json SolitaireGame::servicesState(engine::Engine& engine) const {
     nlohmann::json state;
-    state["online"] = {{"running", online_ && online_->running()}, {"onlineGameDataDone", game_->onlineGameDataDone},
-                       {"hasInternet", game_->hasInternet}, {"updateLink", game_->updateLink}};
+    state["online"] = {{"running", online_ && online_->running()},
+                       {"onlineGameDataDone", game_->onlineGameDataDone},
+                       {"hasInternet", game_->hasInternet},
+                       {"updateLink", game_->updateLink}};
     if (const auto* urls = dynamic_cast<const engine::RecordingUrlOpener*>(&engine.urls()))
         state["openedUrls"] = urls->opened();
-    if (const auto* sheet = dynamic_cast<const engine::RecordingShareSheet*>(&engine.shareSheet()); sheet && sheet->last())
-        state["lastShare"] = {{"title", sheet->last()->title}, {"text", sheet->last()->text},
-                              {"address", sheet->last()->address}};
+    if (const auto* sheet = dynamic_cast<const engine::RecordingShareSheet*>(&engine.shareSheet());
+        sheet && sheet->last())
+        state["lastShare"] = {
+            {"title", sheet->last()->title}, {"text", sheet->last()->text}, {"address", sheet->last()->address}};
     state["ratePanels"] = {{"stars", game_->ratePopupStars && game_->ratePopupStars->activeSelf()},
                            {"done", game_->ratePopupDone && game_->ratePopupDone->activeSelf()}};
     state["alarmCount"] = alarm_ ? alarm_->AlarmCount() : 0;

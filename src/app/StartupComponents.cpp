@@ -36,23 +36,25 @@ void showOpenAdIfReady(std::function<void(bool)> callback) {
 
 void registerStartupComponents(engine::Engine& engine, engine::AdMediation& mediation, engine::Analytics& analytics) {
     auto& loader = engine.sceneLoader();
-    loader.registerComponent("maxMediationController",
-                             [&engine, &mediation, &analytics](engine::SceneObject& o, const nlohmann::json& d,
-                                                               engine::Resources&) {
-                                 auto* ads = o.addComponent<MaxMediationController>(engine, mediation, analytics);
-                                 if (!ads->destroyedAtCreation()) adUnits(*ads, d);
+    loader.registerComponent(
+        "maxMediationController",
+        [&engine, &mediation, &analytics](engine::SceneObject& o, const nlohmann::json& d, engine::Resources&) {
+            auto* ads = o.addComponent<MaxMediationController>(engine, mediation, analytics);
+            if (!ads->destroyedAtCreation()) adUnits(*ads, d);
+        });
+    loader.registerComponent("splashScreen",
+                             [&engine](engine::SceneObject& o, const nlohmann::json&, engine::Resources&) {
+                                 o.addComponent<SplashScreen>(engine)->ShowOpenAdIfReady = showOpenAdIfReady;
                              });
-    loader.registerComponent("splashScreen", [&engine](engine::SceneObject& o, const nlohmann::json&, engine::Resources&) {
-        o.addComponent<SplashScreen>(engine)->ShowOpenAdIfReady = showOpenAdIfReady;
-    });
-    loader.registerComponent("loadingManager", [&engine](engine::SceneObject& o, const nlohmann::json&, engine::Resources&) {
-        auto* loading = o.addComponent<LoadingManager>(engine);
-        loading->ShowOpenAdIfReady = showOpenAdIfReady;
-        loading->isLoadedOpenAds = [] {
-            const MaxMediationController* ads = MaxMediationController::instance();
-            return ads && ads->isLoadedOpenAds;
-        };
-    });
+    loader.registerComponent("loadingManager",
+                             [&engine](engine::SceneObject& o, const nlohmann::json&, engine::Resources&) {
+                                 auto* loading = o.addComponent<LoadingManager>(engine);
+                                 loading->ShowOpenAdIfReady = showOpenAdIfReady;
+                                 loading->isLoadedOpenAds = [] {
+                                     const MaxMediationController* ads = MaxMediationController::instance();
+                                     return ads && ads->isLoadedOpenAds;
+                                 };
+                             });
 }
 
 }  // namespace app

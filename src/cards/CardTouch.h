@@ -13,7 +13,8 @@ public:
     virtual bool holdsCards() const = 0;
     Card* getCard() const { return cardScript; }
 
-    // Switched by TableMetrics::setCardsAndPileDeckEnable through Card::setTouchEnable; touches are ignored while false.
+    // Switched by TableMetrics::setCardsAndPileDeckEnable through Card::setTouchEnable; touches are ignored while
+    // false.
     bool touchable = false;
     Card* cardScript = nullptr;
 };

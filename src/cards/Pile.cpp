@@ -33,7 +33,8 @@ Pile::Pile(CardTable& game, engine::Vec3 position, std::string name) : game_(gam
     auto object = std::make_unique<engine::SceneObject>(name);
     object->setLocalScale(TableMetrics::cardScaleLandscape);
     object->addComponent<engine::Sprite>(game.pileMaterial, markerSize);
-    if (takesDrops(name)) object->addComponent<engine::BoxCollider>(engine::Vec3{markerSize.x, markerSize.y, colliderDepth});
+    if (takesDrops(name))
+        object->addComponent<engine::BoxCollider>(engine::Vec3{markerSize.x, markerSize.y, colliderDepth});
     gameobject = game.table->addChild(std::move(object));
     gameobject->setPosition(position);
     if (stock) setOwnTexture("Textures/Piles/emptyPileDeck");

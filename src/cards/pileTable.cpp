@@ -6,7 +6,8 @@
 #include "engine/SceneObject.h"
 #include "cards/CardTable.h"
 
-pileTable::pileTable(CardTable& game, engine::Vec3 position, std::string name) : Pile(game, position, std::move(name)) {}
+pileTable::pileTable(CardTable& game, engine::Vec3 position, std::string name)
+    : Pile(game, position, std::move(name)) {}
 
 void pileTable::initDraw() {
     const engine::Vec3 at = position();

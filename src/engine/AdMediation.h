@@ -1,5 +1,6 @@
-// What the game needs of an ad-mediation service (the platform provides one): start-up, loading and showing each ad format, the banner and
-// the medium rectangle, and the events each format reports. Every event arrives on the main thread.
+// What the game needs of an ad-mediation service (the platform provides one): start-up, loading and showing each ad
+// format, the banner and the medium rectangle, and the events each format reports. Every event arrives on the main
+// thread.
 #pragma once
 
 #include <functional>

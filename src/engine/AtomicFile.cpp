@@ -61,7 +61,8 @@ void removeLeftoverTemporaries(const std::string& path) {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
-        const bool temporary = name.size() == prefix.size() + kRandomPart && name.compare(0, prefix.size(), prefix) == 0 &&
+        const bool temporary = name.size() == prefix.size() + kRandomPart &&
+                               name.compare(0, prefix.size(), prefix) == 0 &&
                                std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(),
                                            [](unsigned char c) { return std::isalnum(c) != 0; });
         if (temporary && entry.is_regular_file(ec)) fs::remove(entry.path(), ec);

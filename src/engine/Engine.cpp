@@ -87,28 +87,28 @@ void Engine::quit() {
 void Engine::dispatch(const InputEvent& event) {
     using K = InputEvent::Kind;
     switch (event.kind) {
-        case K::PointerDown:
-        case K::PointerMove:
-        case K::PointerUp: input_.handle(event); break;
-        case K::KeyDown: keys_.push_back(event.key); break;
-        case K::Resize:
-            resizedThisFrame_ = true;
-            if (backend_) backend_->resize(event.width, event.height);
-            device_.screenWidth = event.width;
-            device_.screenHeight = event.height;
-            camera_.setScreen(event.width, event.height);
-            break;
-        case K::Pause:
-            if (paused_) break;
-            paused_ = true;
-            for (auto& listener : pauseListeners_) listener();
-            break;
-        case K::Resume:
-            if (!paused_) break;
-            paused_ = false;
-            for (auto& listener : resumeListeners_) listener();
-            break;
-        case K::Quit: quit(); break;
+    case K::PointerDown:
+    case K::PointerMove:
+    case K::PointerUp: input_.handle(event); break;
+    case K::KeyDown: keys_.push_back(event.key); break;
+    case K::Resize:
+        resizedThisFrame_ = true;
+        if (backend_) backend_->resize(event.width, event.height);
+        device_.screenWidth = event.width;
+        device_.screenHeight = event.height;
+        camera_.setScreen(event.width, event.height);
+        break;
+    case K::Pause:
+        if (paused_) break;
+        paused_ = true;
+        for (auto& listener : pauseListeners_) listener();
+        break;
+    case K::Resume:
+        if (!paused_) break;
+        paused_ = false;
+        for (auto& listener : resumeListeners_) listener();
+        break;
+    case K::Quit: quit(); break;
     }
 }
 
@@ -226,7 +226,8 @@ DrawList Engine::buildDrawList() {
     collectSprites(persistent_->root(), camera_, world);
     collectSprites(scene_->root(), camera_, world);
     // Back to front: larger z lies further from the viewer.
-    std::stable_sort(world.begin(), world.end(), [](const WorldQuad& a, const WorldQuad& b) { return a.depth > b.depth; });
+    std::stable_sort(world.begin(), world.end(),
+                     [](const WorldQuad& a, const WorldQuad& b) { return a.depth > b.depth; });
     DrawList list;
     list.quads.reserve(world.size() + 64);
     for (auto& q : world) list.quads.push_back(q.quad);

@@ -19,13 +19,13 @@ void Input::beginFrame() {
 void Input::handle(const InputEvent& event) {
     const Vec2 at{event.x, event.y};
     switch (event.kind) {
-        case InputEvent::Kind::PointerDown: pressed(at); break;
-        case InputEvent::Kind::PointerMove:
-            position_ = at;
-            if (down_ && interfaceTouch_ && interface_) interface_->pointerMove(at);
-            break;
-        case InputEvent::Kind::PointerUp: released(at); break;
-        default: break;
+    case InputEvent::Kind::PointerDown: pressed(at); break;
+    case InputEvent::Kind::PointerMove:
+        position_ = at;
+        if (down_ && interfaceTouch_ && interface_) interface_->pointerMove(at);
+        break;
+    case InputEvent::Kind::PointerUp: released(at); break;
+    default: break;
     }
 }
 

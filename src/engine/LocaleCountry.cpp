@@ -9,7 +9,8 @@ std::optional<std::string> countryOfLocale(const std::string& locale) {
     const auto underscore = locale.find('_');
     if (underscore == std::string::npos) return std::nullopt;
     const auto end = locale.find_first_of(".@", underscore);
-    std::string country = locale.substr(underscore + 1, end == std::string::npos ? std::string::npos : end - underscore - 1);
+    std::string country = locale.substr(underscore + 1,
+                                        end == std::string::npos ? std::string::npos : end - underscore - 1);
     if (country.size() != 2) return std::nullopt;
     for (char& c : country) {
         if (!std::isalpha(static_cast<unsigned char>(c))) return std::nullopt;

@@ -22,10 +22,10 @@ void logIgnored(const std::string& key, const std::string& why) {
 std::optional<std::variant<int, std::string>> storedValue(const std::string& key, const nlohmann::json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_number_integer()) {
-        const bool fits = value.is_number_unsigned()
-                              ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                              : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                    value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+        const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <=
+                                                           static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                                                     : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                                           value.get<std::int64_t>() <= std::numeric_limits<int>::max();
         if (fits) return static_cast<int>(value.get<std::int64_t>());
         logIgnored(key, value.dump() + " is outside the range of a 32-bit integer");
         return std::nullopt;
@@ -96,8 +96,7 @@ bool PreferenceStore::flush() {
         unreadable_ = false;
     }
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& [key, value] : values_)
-        std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+    for (const auto& [key, value] : values_) std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
     const Outcome<> written = writeFileAtomically(file_, out.dump(2) + "\n");
     if (!written) {
         log::error("Preferences not saved: " + written.error());

@@ -21,7 +21,8 @@ double Timers::untilNextDue(const Clock& clock) const {
     double soonest = std::numeric_limits<double>::infinity();
     for (const auto& [handle, entry] : pending_) {
         if (entry.kind == TimeKind::Real) soonest = std::min(soonest, std::max(entry.remaining, 0.0));
-        else if (clock.timeScale() > 0.0f) soonest = std::min(soonest, std::max(entry.remaining, 0.0) / clock.timeScale());
+        else if (clock.timeScale() > 0.0f)
+            soonest = std::min(soonest, std::max(entry.remaining, 0.0) / clock.timeScale());
     }
     return soonest;
 }

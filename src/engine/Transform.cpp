@@ -46,8 +46,7 @@ Vec3 Matrix4::transformPoint(const Vec3& v) const {
 }
 
 Vec3 Matrix4::transformVector(const Vec3& v) const {
-    return {m_[0][0] * v.x + m_[0][1] * v.y + m_[0][2] * v.z,
-            m_[1][0] * v.x + m_[1][1] * v.y + m_[1][2] * v.z,
+    return {m_[0][0] * v.x + m_[0][1] * v.y + m_[0][2] * v.z, m_[1][0] * v.x + m_[1][1] * v.y + m_[1][2] * v.z,
             m_[2][0] * v.x + m_[2][1] * v.y + m_[2][2] * v.z};
 }
 

@@ -62,8 +62,8 @@ int Tweens::start(Tween tween) {
 
 int Tweens::vecProperty(SceneObject* owner, std::function<Vec3()> get, std::function<void(const Vec3&)> set,
                         const Vec3& to, TweenOptions options) {
-    return start(Tween{owner, std::move(options),
-                       std::make_unique<PropertyTrack<Vec3>>(std::move(get), std::move(set), to)});
+    return start(
+        Tween{owner, std::move(options), std::make_unique<PropertyTrack<Vec3>>(std::move(get), std::move(set), to)});
 }
 
 int Tweens::floatProperty(SceneObject* owner, std::function<float()> get, std::function<void(float)> set, float to,
@@ -75,28 +75,29 @@ int Tweens::floatProperty(SceneObject* owner, std::function<float()> get, std::f
 
 int Tweens::colorProperty(SceneObject* owner, std::function<Color()> get, std::function<void(const Color&)> set,
                           const Color& to, TweenOptions options) {
-    return start(Tween{owner, std::move(options),
-                       std::make_unique<PropertyTrack<Color>>(std::move(get), std::move(set), to)});
+    return start(
+        Tween{owner, std::move(options), std::make_unique<PropertyTrack<Color>>(std::move(get), std::move(set), to)});
 }
 
 int Tweens::move(SceneObject& o, const Vec3& to, TweenOptions options) {
-    return vecProperty(&o, [&o] { return o.position(); }, [&o](const Vec3& v) { o.setPosition(v); }, to,
-                       std::move(options));
+    return vecProperty(
+        &o, [&o] { return o.position(); }, [&o](const Vec3& v) { o.setPosition(v); }, to, std::move(options));
 }
 
 int Tweens::moveLocal(SceneObject& o, const Vec3& to, TweenOptions options) {
-    return vecProperty(&o, [&o] { return o.localPosition(); }, [&o](const Vec3& v) { o.setLocalPosition(v); }, to,
-                       std::move(options));
+    return vecProperty(
+        &o, [&o] { return o.localPosition(); }, [&o](const Vec3& v) { o.setLocalPosition(v); }, to, std::move(options));
 }
 
 int Tweens::scale(SceneObject& o, const Vec3& to, TweenOptions options) {
-    return vecProperty(&o, [&o] { return o.localScale(); }, [&o](const Vec3& v) { o.setLocalScale(v); }, to,
-                       std::move(options));
+    return vecProperty(
+        &o, [&o] { return o.localScale(); }, [&o](const Vec3& v) { o.setLocalScale(v); }, to, std::move(options));
 }
 
 int Tweens::rotate(SceneObject& o, const Vec3& to, TweenOptions options) {
-    return vecProperty(&o, [&o] { return o.localEulerAngles(); },
-                       [&o](const Vec3& v) { o.setLocalEulerAngles(v); }, to, std::move(options));
+    return vecProperty(
+        &o, [&o] { return o.localEulerAngles(); }, [&o](const Vec3& v) { o.setLocalEulerAngles(v); }, to,
+        std::move(options));
 }
 
 int Tweens::value(SceneObject* owner, float from, float to, std::function<void(float)> set, TweenOptions options) {
@@ -113,7 +114,7 @@ void Tweens::finish(int handle) {
     if (!tween.started) tween.track->capture();
     // A ping-pong cycle ends where it began; a plain tween at its target.
     tween.track->apply(tween.options.loop == Loop::PingPong ? applyEase(tween.options.ease, 0.0f)
-                                                     : applyEase(tween.options.ease, 1.0f));
+                                                            : applyEase(tween.options.ease, 1.0f));
     if (tween.options.onComplete) tween.options.onComplete();
 }
 

@@ -54,8 +54,8 @@ public:
                       TweenOptions options);
     int colorProperty(SceneObject* owner, std::function<Color()> get, std::function<void(const Color&)> set,
                       const Color& to, TweenOptions options);
-    int vecProperty(SceneObject* owner, std::function<Vec3()> get, std::function<void(const Vec3&)> set,
-                    const Vec3& to, TweenOptions options);
+    int vecProperty(SceneObject* owner, std::function<Vec3()> get, std::function<void(const Vec3&)> set, const Vec3& to,
+                    TweenOptions options);
 
     bool isRunning(int handle) const { return tweens_.count(handle) != 0; }
     // Stops where it stands; no completion.

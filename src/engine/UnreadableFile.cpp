@@ -19,7 +19,8 @@ Outcome<std::string> keepUnreadableFile(const std::string& path) {
     if (!pathExists(path)) return std::string();
     // A copy that cannot move on (one is missing, or something else is in the way) is simply replaced.
     for (int age = kUnreadableCopiesKept - 1; age > 0; --age) {
-        if (pathExists(copyName(path, age - 1))) std::rename(copyName(path, age - 1).c_str(), copyName(path, age).c_str());
+        if (pathExists(copyName(path, age - 1)))
+            std::rename(copyName(path, age - 1).c_str(), copyName(path, age).c_str());
     }
     const std::string kept = copyName(path, 0);
     if (std::rename(path.c_str(), kept.c_str()) != 0)

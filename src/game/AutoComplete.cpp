@@ -98,7 +98,8 @@ void GameScript::WaitBeforeAutoCompletingDone(float seconds) {
     autoCompleteSteps_.after(seconds, [this] {
         autoCompleting = false;
         // A run that stopped short (a card that fits no foundation) leaves a table the player can go on with.
-        const bool tableauEmpty = std::all_of(tablePile.begin(), tablePile.end(), [](const pileTable* p) { return p->count() == 0; });
+        const bool tableauEmpty = std::all_of(tablePile.begin(), tablePile.end(),
+                                              [](const pileTable* p) { return p->count() == 0; });
         if (tableauEmpty) return;
         setCardsAndPileDeckEnable(true);
         checkForAutoCompleteWithoutPopup();

@@ -33,7 +33,9 @@ void GameScript::playDebugDeal(const std::string& name) {
     else if (name == "pileplacement") deal = &GameScript::initGameDebugPilePlacement;
     else if (name == "normalheight") deal = &GameScript::initGameDebugNormalHeight;
     else if (name == "maxheight") deal = &GameScript::initGameDebugMaxHeight;
-    if (!deal) throw std::invalid_argument("no developer deal \"" + name + "\" (autocomplete, pileplacement, normalheight or maxheight)");
+    if (!deal)
+        throw std::invalid_argument("no developer deal \"" + name +
+                                    "\" (autocomplete, pileplacement, normalheight or maxheight)");
     prepareDebugDeal();
     (this->*deal)();
 }

@@ -142,7 +142,8 @@ void GameScript::resetGame(bool newGame) {
 void GameScript::stopCardsITweens() {
     auto& tweens = engine_.tweens();
     for (const auto& card : cardList)
-        for (int handle : {card->currentMove, card->currentRotate, card->wrongMove1, card->wrongMove2, card->wrongMove3})
+        for (int handle :
+             {card->currentMove, card->currentRotate, card->wrongMove1, card->wrongMove2, card->wrongMove3})
             tweens.finish(handle);
 }
 

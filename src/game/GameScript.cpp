@@ -53,5 +53,6 @@ void GameScript::findSceneObjects() {
     addAudioController();
 }
 
-engine::SceneObject* GameScript::findSceneObject(const char* name) const { return findNamed(engine_.scene().root(), name); }
-
+engine::SceneObject* GameScript::findSceneObject(const char* name) const {
+    return findNamed(engine_.scene().root(), name);
+}

@@ -49,8 +49,21 @@ class GameScript : public CardTable {
 public:
     // Which dialog is in front of the table.
     enum class Popup {
-        none, newgame, autocomplete, settings, undo, stats, scoring, rate, rateFromSettings, win, update,
-        information, nomoremove, customization, quit
+        none,
+        newgame,
+        autocomplete,
+        settings,
+        undo,
+        stats,
+        scoring,
+        rate,
+        rateFromSettings,
+        win,
+        update,
+        information,
+        nomoremove,
+        customization,
+        quit
     };
 
     explicit GameScript(engine::Engine& engine, std::uint64_t seed = GameRandom::clockSeed());
@@ -527,7 +540,6 @@ public:
     // Owned by the application; may be null.
     ui::LocalizationManager* localization = nullptr;
     bool localizationDone = false;
-
 
 private:
     void findSceneObjects();

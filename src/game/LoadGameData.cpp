@@ -94,15 +94,18 @@ void arrangeInDealOrder(GameScript& g, const GameData& d) {
 }
 
 std::unique_ptr<Move> restoredMove(GameScript& g, const persistence::SavedMove& saved) {
-    return std::visit([&g](const auto& record) -> std::unique_ptr<Move> {
-        using Saved = std::decay_t<decltype(record)>;
-        if constexpr (std::is_same_v<Saved, persistence::SavedMoveDeck>) return std::make_unique<MoveDeck>(g, record);
-        else if constexpr (std::is_same_v<Saved, persistence::SavedMoveTurnDeck>)
-            return std::make_unique<MoveTurnDeck>(g, record);
-        else if constexpr (std::is_same_v<Saved, persistence::SavedMoveFromTo>)
-            return std::make_unique<MoveFromTo>(g, record);
-        else return std::make_unique<MoveTurnCard>(g, record);
-    }, saved);
+    return std::visit(
+        [&g](const auto& record) -> std::unique_ptr<Move> {
+            using Saved = std::decay_t<decltype(record)>;
+            if constexpr (std::is_same_v<Saved, persistence::SavedMoveDeck>)
+                return std::make_unique<MoveDeck>(g, record);
+            else if constexpr (std::is_same_v<Saved, persistence::SavedMoveTurnDeck>)
+                return std::make_unique<MoveTurnDeck>(g, record);
+            else if constexpr (std::is_same_v<Saved, persistence::SavedMoveFromTo>)
+                return std::make_unique<MoveFromTo>(g, record);
+            else return std::make_unique<MoveTurnCard>(g, record);
+        },
+        saved);
 }
 
 void takeGame(GameScript& g, const GameData& d) {
@@ -147,10 +150,10 @@ struct SavedFile {
 SavedFile readSavedFile(const std::string& path) {
     SavedFile file;
     if (path.empty() || !engine::pathExists(path)) return file;
-    const engine::Outcome<std::vector<std::uint8_t>> bytes =
-        engine::readRegularFile(path, persistence::kMaxGameDataFileBytes);
-    engine::Outcome<GameData> game =
-        bytes ? persistence::readGameData(bytes.value()) : engine::Outcome<GameData>::failure(bytes.error());
+    const engine::Outcome<std::vector<std::uint8_t>> bytes = engine::readRegularFile(
+        path, persistence::kMaxGameDataFileBytes);
+    engine::Outcome<GameData> game = bytes ? persistence::readGameData(bytes.value())
+                                           : engine::Outcome<GameData>::failure(bytes.error());
     if (game) {
         file.game = std::move(game.value());
         return file;

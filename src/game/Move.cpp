@@ -27,7 +27,7 @@ void Move::spreadWasteFan(int& nbVisibleCards) {
     auto& waste = game_.wastePile->cards;
     for (std::size_t fromTop = 0; nbVisibleCards > 0 && fromTop < waste.size(); ++fromTop) {
         waste[waste.size() - 1 - fromTop]->ungroupInWastePile(-game_.cardWasteXSpace *
-                                                            static_cast<float>(game_.cardsToDraw - nbVisibleCards));
+                                                              static_cast<float>(game_.cardsToDraw - nbVisibleCards));
         --nbVisibleCards;
     }
 }

@@ -15,9 +15,7 @@ MoveTurnCard::MoveTurnCard(GameScript& game, const Card& card) : Move(game), car
 MoveTurnCard::MoveTurnCard(GameScript& game, const persistence::SavedMoveTurnCard& saved)
     : Move(game, saved), cardName(saved.cardName) {}
 
-persistence::SavedMove MoveTurnCard::toSaved() const {
-    return persistence::SavedMoveTurnCard{savedBase(), cardName};
-}
+persistence::SavedMove MoveTurnCard::toSaved() const { return persistence::SavedMoveTurnCard{savedBase(), cardName}; }
 
 void MoveTurnCard::UndoMove() {
     if (Card* card = game_.getCard(cardName)) card->flip(0.15f);

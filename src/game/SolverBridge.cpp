@@ -20,7 +20,6 @@ solver::CardId idOf(const Card& card) {
     return solver::cardOf(static_cast<int>(card.suit), static_cast<int>(card.rang));
 }
 
-
 }  // namespace
 
 solver::Table tableForDeal(const std::string& gameCode, int draw, bool vegas) {
@@ -48,7 +47,8 @@ solver::Table tableForDeal(const std::string& gameCode, int draw, bool vegas) {
 std::string dealCodeForSeed(std::uint64_t seed) {
     std::vector<std::string> ids;
     for (int s = 0; s < 4; ++s)
-        for (int r = 1; r <= 13; ++r) ids.push_back(Card::identifierOf(static_cast<Card::Suit>(s), static_cast<Card::Rang>(r)));
+        for (int r = 1; r <= 13; ++r)
+            ids.push_back(Card::identifierOf(static_cast<Card::Suit>(s), static_cast<Card::Rang>(r)));
     GameRandom random(seed);
     random.shuffle(ids);
     std::string code;
@@ -78,7 +78,8 @@ solver::Table tableOf(const GameScript& game) {
 }
 
 std::string cardName(solver::CardId card) {
-    return Card::objectNameOf(static_cast<Card::Suit>(solver::suitOf(card)), static_cast<Card::Rang>(solver::rankOf(card)));
+    return Card::objectNameOf(static_cast<Card::Suit>(solver::suitOf(card)),
+                              static_cast<Card::Rang>(solver::rankOf(card)));
 }
 
 std::string targetName(int target) {

@@ -51,9 +51,9 @@ void GameScript::WonAnimation() {
         float cardDelay = foundationDelay;
         for (Card* card : cards) {
             const float z = card->gameobject->position().z - 1.0f;
-            const engine::Vec3 target = landscape
-                                            ? engine::Vec3{isRightHand ? 15.0f : -15.0f, static_cast<float>(random_.below(30) - 15), z}
-                                            : engine::Vec3{static_cast<float>(random_.below(40) - 20), -20.0f, z};
+            const engine::Vec3 target = landscape ? engine::Vec3{isRightHand ? 15.0f : -15.0f,
+                                                                 static_cast<float>(random_.below(30) - 15), z}
+                                                  : engine::Vec3{static_cast<float>(random_.below(40) - 20), -20.0f, z};
             engine::TweenOptions o;
             o.duration = flyTime;
             o.delay = cardDelay;

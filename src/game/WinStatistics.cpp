@@ -37,9 +37,9 @@ WinBests recordWinStatistics(GameScript& game) {
     WinBests bests;
     if (game.vegasScoring)
         bests.score = storeIfBetter(stats.bestVegasScore, game.vegasScore, game.vegasScore > stats.bestVegasScore);
-    else
-        bests.score = storeIfBetter(stats.bestScore, game.score, game.score > stats.bestScore);
+    else bests.score = storeIfBetter(stats.bestScore, game.score, game.score > stats.bestScore);
     bests.moves = storeIfBetter(stats.bestMoves, game.move, stats.bestMoves == 0 || game.move < stats.bestMoves);
-    bests.time = storeIfBetter(stats.bestTime, game.actualTime, stats.bestTime == 0 || game.actualTime < stats.bestTime);
+    bests.time = storeIfBetter(stats.bestTime, game.actualTime,
+                               stats.bestTime == 0 || game.actualTime < stats.bestTime);
     return bests;
 }

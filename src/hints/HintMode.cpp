@@ -80,8 +80,8 @@ bool cardsOrDialogsMoving(GameScript& game) {
     for (const auto& card : game.cardList)
         if (tweens.anyRunning(*card->gameobject)) return true;
     for (const engine::SceneObject* dialog :
-         {game.newGamePopup, game.autoCompletePopup, game.winPopup, game.undoPopup, game.statsPopup,
-          game.scoringPopup, game.informationPopup, game.noMoreMovePopup, game.customizationPopup, game.quitPopup,
+         {game.newGamePopup, game.autoCompletePopup, game.winPopup, game.undoPopup, game.statsPopup, game.scoringPopup,
+          game.informationPopup, game.noMoreMovePopup, game.customizationPopup, game.quitPopup,
           game.settingsPopupLandscape, game.settingsPopupPortrait, game.grayBackgroundForHint, game.panelPortrait,
           game.panelLandscape})
         if (dialog && tweens.anyRunning(*dialog)) return true;
@@ -197,7 +197,8 @@ void GameScript::EnterHintMode() {
     const auto leave = [] {
         if (GameScript* game = GameScript::instance()) game->QuitHintMode();
     };
-    if (planeMaterial(grayBackgroundForHint)) fadePlane(tweens, *grayBackgroundForHint, 0.0f, realTime(dimTime, t, leave));
+    if (planeMaterial(grayBackgroundForHint))
+        fadePlane(tweens, *grayBackgroundForHint, 0.0f, realTime(dimTime, t, leave));
     else engine_.timers().after(t + dimTime, leave, engine::TimeKind::Real);
     changeUIInfoColorTo(normalColor, true, t);
     changeUIPanelColorTo(normalColor, true, t);

@@ -121,9 +121,9 @@ bool GameScript::FindHintMoveToFundationForCard(Card& card, bool addToHintMove) 
     for (pileSuit* foundation : suitPile) {
         if (foundation == from) continue;
         const Card* top = foundation->lastCard();
-        const bool useful =
-            top ? rankOf(*top) == rankOf(card) - 1 && foundation->cards.front()->suit == card.suit
-                : isAce(card) && foundation->getPileName().find(suitName(card.suit)) != std::string::npos;
+        const bool useful = top ? rankOf(*top) == rankOf(card) - 1 && foundation->cards.front()->suit == card.suit
+                                : isAce(card) &&
+                                      foundation->getPileName().find(suitName(card.suit)) != std::string::npos;
         if (!useful) continue;
         if (addToHintMove) hintMoveList.emplace_back(&card, foundation->position(), type, foundation);
         found = true;

@@ -1,4 +1,5 @@
-// The touch handler carried by each card: picks the card (or its run) up, lets it follow the finger, plays or returns it.
+// The touch handler carried by each card: picks the card (or its run) up, lets it follow the finger, plays or returns
+// it.
 #pragma once
 
 #include <memory>

@@ -70,4 +70,3 @@ bool playSolverStep(GameScript& game, const solver::Step& step) {
     drag.Clear();
     return allowed;
 }
-

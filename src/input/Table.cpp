@@ -10,7 +10,9 @@ void Table::touchEnded(const engine::Touch&, bool) {
     slidePanel();
 }
 
-engine::SceneObject* Table::handle() const { return game_.panelPortrait ? game_.panelPortrait->find("Handle") : nullptr; }
+engine::SceneObject* Table::handle() const {
+    return game_.panelPortrait ? game_.panelPortrait->find("Handle") : nullptr;
+}
 
 void Table::slidePanel() {
     if (!game_.panelPortrait) return;
@@ -28,7 +30,11 @@ void Table::slidePanel() {
     if (grip) grip->setActive(false);
     // Over the info row while the bar is up, so it appears only once the bar has gone.
     if (panelVisible && grip) o.onComplete = [grip] { grip->setActive(true); };
-    tweens.value(game_.panelPortrait, from, to,
-                 [rect](float y) { rect->setAnchoredPosition({rect->anchoredPosition().x, y}); }, std::move(o));
+    tweens.value(
+        game_.panelPortrait, from, to,
+        [rect](float y) {
+            rect->setAnchoredPosition({rect->anchoredPosition().x, y});
+        },
+        std::move(o));
     panelVisible = !panelVisible;
 }

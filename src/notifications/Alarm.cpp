@@ -17,14 +17,13 @@ namespace keys = persistence::preferences;
 
 engine::WallClock::time_point after(engine::WallClock::time_point from, double hours) {
     const std::chrono::duration<double, std::ratio<3600>> span(hours);
-    return std::chrono::round<std::chrono::seconds>(from + std::chrono::duration_cast<engine::WallClock::duration>(span));
+    return std::chrono::round<std::chrono::seconds>(from +
+                                                    std::chrono::duration_cast<engine::WallClock::duration>(span));
 }
 
 }  // namespace
 
-void AlarmNotifier::Init() {
-    service_.registerChannel({channelId, "Tarvex Channel", "Generic notifications", 3});
-}
+void AlarmNotifier::Init() { service_.registerChannel({channelId, "Tarvex Channel", "Generic notifications", 3}); }
 
 void AlarmNotifier::Register(int index, const std::string& title, const std::string& message,
                              engine::WallClock::time_point date, bool, double) {
@@ -65,8 +64,8 @@ void Alarm::Register(const std::string& key, const std::string& title, const std
     if (hours > 0.0) Register(key, title, message, hours, isSoundEnabled);
 }
 
-void Alarm::Register(const std::string& key, const std::string& title, const std::string& message,
-                     double intervalHours, bool isSoundEnabled) {
+void Alarm::Register(const std::string& key, const std::string& title, const std::string& message, double intervalHours,
+                     bool isSoundEnabled) {
     Unregister(key);
     const int index = RegisterInternal(title, message, after(now_(), intervalHours), isSoundEnabled, intervalHours);
     keys::alarmIndex(key).write(store_, index);
@@ -107,7 +106,8 @@ void Alarm::UnregisterInternal(int index) {
 
 std::vector<Alarm::Entry> Alarm::GetUnregisterEntrys(int index) const {
     std::vector<Entry> out;
-    std::copy_if(entrys.begin(), entrys.end(), std::back_inserter(out), [index](const Entry& e) { return e.index == index; });
+    std::copy_if(entrys.begin(), entrys.end(), std::back_inserter(out),
+                 [index](const Entry& e) { return e.index == index; });
     return out;
 }
 

@@ -27,8 +27,8 @@ public:
     // Registers the channel.
     void Init();
     // Asks for the permission when it is missing, without waiting for the answer, and schedules.
-    void Register(int index, const std::string& title, const std::string& message,
-                  engine::WallClock::time_point date, bool isSoundEnabled, double intervalHours);
+    void Register(int index, const std::string& title, const std::string& message, engine::WallClock::time_point date,
+                  bool isSoundEnabled, double intervalHours);
     void Unregister(int index);
     void AllUnregister();
 

@@ -42,7 +42,8 @@ engine::WallClock::time_point VelmoraAlarm::GetFireTickAfterDays(int afterDays) 
 }
 
 engine::WallClock::time_point VelmoraAlarm::GetFireTickAfterSeconds(double seconds) const {
-    return alarm_.now() + std::chrono::duration_cast<engine::WallClock::duration>(std::chrono::duration<double>(seconds));
+    return alarm_.now() +
+           std::chrono::duration_cast<engine::WallClock::duration>(std::chrono::duration<double>(seconds));
 }
 
 engine::WallClock::time_point VelmoraAlarm::GetFireTickAfterHour(double hours) const {

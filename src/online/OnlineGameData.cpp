@@ -94,8 +94,7 @@ json parse(const engine::WebResponse& response) {
 
 }  // namespace
 
-OnlineGameData::OnlineGameData(GameScript& game, engine::Engine& engine, std::string baseAddress,
-                               DownloadLimits limits)
+OnlineGameData::OnlineGameData(GameScript& game, engine::Engine& engine, std::string baseAddress, DownloadLimits limits)
     : game_(game), engine_(engine), baseAddress_(std::move(baseAddress)), limits_(limits) {
     if (!baseAddress_.empty() && baseAddress_.back() != '/') baseAddress_ += '/';
 }
@@ -119,8 +118,7 @@ std::string OnlineGameData::documentLanguage(const std::string& systemLanguage) 
 void OnlineGameData::loadOnlineGameData() {
     if (running_) return;
     if (!engine::isWebAddress(baseAddress_)) {
-        engine::log::warning("The game data address is not an http or https address; no online check: " +
-                             baseAddress_);
+        engine::log::warning("The game data address is not an http or https address; no online check: " + baseAddress_);
         return;
     }
     running_ = true;
@@ -185,8 +183,7 @@ void OnlineGameData::readVersionDocument(const json& doc) {
         download(jsonFileForData_, limits_.documentBytes, limits_.documentSeconds, &OnlineGameData::dataArrived);
     else if (message == 1)
         download(jsonFileForMessageData_, limits_.documentBytes, limits_.documentSeconds, &OnlineGameData::dataArrived);
-    else
-        finish();
+    else finish();
 }
 
 void OnlineGameData::dataArrived(const engine::WebResponse& response) {

@@ -27,10 +27,8 @@ void GameScript::hideUpdatePopup() { closePopup(updatePopup, gameState != GameSt
 void GameScript::goToLinkAndhideUpdatePopup() {
     if (!updateLink.empty()) {
         // The link comes from the server, so only a web page is opened, never a file or a program's address.
-        if (engine::isWebAddress(updateLink))
-            engine_.urls().open(updateLink);
-        else
-            engine::log::warning("The update link is not an http or https address and is not opened: " + updateLink);
+        if (engine::isWebAddress(updateLink)) engine_.urls().open(updateLink);
+        else engine::log::warning("The update link is not an http or https address and is not opened: " + updateLink);
     }
     hideUpdatePopup();
 }

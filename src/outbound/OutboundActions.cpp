@@ -16,19 +16,19 @@ void GameScript::ShareIt() {
     sheet.setTitle(text("SHARE_TITLE"));
     if (gameState == GameState::gamewon)
         sheet.setText(text("SHARE_I_GOT") + std::to_string(shared) + text("SHARE_SCORE"));
-    else
-        sheet.setText(text("SHARE_APP"));
+    else sheet.setText(text("SHARE_APP"));
     if (sheet.share()) showToast(text("SHARE_COPIED"), 2);
 }
 
 std::string GameScript::contactSubject() const {
-    return "Velmora - Contact us [" + std::to_string(GetVersionCode()) + " | G | " + std::to_string(OSVersion) +
-           " | " + engine_.device().model + "]";
+    return "Velmora - Contact us [" + std::to_string(GetVersionCode()) + " | G | " + std::to_string(OSVersion) + " | " +
+           engine_.device().model + "]";
 }
 
 void GameScript::ContactUs() {
     // The subject is encoded so that any character of a device name reaches the mail program as written.
-    engine_.urls().open("mailto:" + outboundLinks.supportAddress + "?subject=" + outbound::percentEncode(contactSubject()));
+    engine_.urls().open("mailto:" + outboundLinks.supportAddress +
+                        "?subject=" + outbound::percentEncode(contactSubject()));
 }
 
 void GameScript::openPage(const char* name) { engine_.urls().open(outboundLinks.pagesAddress + name); }
@@ -42,10 +42,12 @@ void GameScript::goToAbout() { openPage("about.html"); }
 std::string GameScript::getGAID() const {
     const engine::DeviceInfo& device = engine_.device();
     if (!device.advertisingIdSetting.empty()) return "Amazon - " + device.advertisingIdSetting;
-    engine::log::error("An error occurred during getGAID for Amazon Android : the secure setting \"advertising_id\" "
-                       "has no value on this device");
+    engine::log::error(
+        "An error occurred during getGAID for Amazon Android : the secure setting \"advertising_id\" "
+        "has no value on this device");
     if (!device.advertisingIdService.empty()) return device.advertisingIdService;
-    engine::log::error("An error occurred during getGAID for Android with Google Ads : this device has no "
-                       "advertising-identifier service");
+    engine::log::error(
+        "An error occurred during getGAID for Android with Google Ads : this device has no "
+        "advertising-identifier service");
     return "-1";
 }

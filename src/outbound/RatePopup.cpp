@@ -15,7 +15,8 @@ void GameScript::setUpRatePopup() {
     ratePopup = findNamed(engine_.scene().root(), "ratePopup");
     ratePopupStars = ratePopup ? ratePopup->find("ratePopupStars") : nullptr;
     ratePopupDone = ratePopup ? ratePopup->find("Done") : nullptr;
-    for (const char* star : littleStars) connectButton(ratePopupStars, star, [this] {
+    for (const char* star : littleStars)
+        connectButton(ratePopupStars, star, [this] {
             ClickInSound();
             RatedWithLittleStars();
         });

@@ -89,8 +89,7 @@ Outcome<> inRange(const std::string& name, float value, float min, float max) {
 template <typename Range>
 Outcome<> allInRange(const GameData& data, const Range& ranges) {
     for (const auto& range : ranges)
-        if (Outcome<> checked = inRange(range.name, data.*range.field, range.min, range.max); !checked)
-            return checked;
+        if (Outcome<> checked = inRange(range.name, data.*range.field, range.min, range.max); !checked) return checked;
     return Outcome<>::success();
 }
 
@@ -98,8 +97,10 @@ template <typename Visit>
 void forEachPile(const GameData& data, Visit visit) {
     visit("deckPile", data.deckPile);
     visit("wastePile", data.wastePile);
-    for (std::size_t i = 0; i < data.tablePile.size(); ++i) visit("tablePile[" + std::to_string(i) + "]", data.tablePile[i]);
-    for (std::size_t i = 0; i < data.suitPile.size(); ++i) visit("suitPile[" + std::to_string(i) + "]", data.suitPile[i]);
+    for (std::size_t i = 0; i < data.tablePile.size(); ++i)
+        visit("tablePile[" + std::to_string(i) + "]", data.tablePile[i]);
+    for (std::size_t i = 0; i < data.suitPile.size(); ++i)
+        visit("suitPile[" + std::to_string(i) + "]", data.suitPile[i]);
 }
 
 Outcome<> positionProblem(const std::string& where, const Vector3Serializer& v) {
@@ -180,9 +181,9 @@ Outcome<> undoListProblem(const GameData& data) {
 }  // namespace
 
 bool isPileName(const std::string& name) {
-    static const char* const names[] = {"PileDeck",   "PileWaste",   "PileTable1", "PileTable2", "PileTable3",
-                                        "PileTable4", "PileTable5",  "PileTable6", "PileTable7", "PileDiamond",
-                                        "PileHeart",  "PileSpade",   "PileClub"};
+    static const char* const names[] = {"PileDeck",   "PileWaste",  "PileTable1", "PileTable2", "PileTable3",
+                                        "PileTable4", "PileTable5", "PileTable6", "PileTable7", "PileDiamond",
+                                        "PileHeart",  "PileSpade",  "PileClub"};
     for (const char* known : names)
         if (name == known) return true;
     return false;

@@ -60,8 +60,7 @@ bool sameType(const MemberType& stored, const MemberType& expected) {
     }
     switch (stored.kind) {
     case BinaryType::Primitive:
-    case BinaryType::PrimitiveArray:
-        return stored.primitive == expected.primitive;
+    case BinaryType::PrimitiveArray: return stored.primitive == expected.primitive;
     case BinaryType::SystemClass:
         for (const char* element : {schema::kCard, schema::kMove}) {
             if (expected.className.find(std::string("[[") + element + ",") != std::string::npos) {
@@ -71,10 +70,8 @@ bool sameType(const MemberType& stored, const MemberType& expected) {
             }
         }
         return stored.className == expected.className;
-    case BinaryType::Class:
-        return stored.className == expected.className && schema::isGameLibrary(stored.library);
-    default:
-        return true;
+    case BinaryType::Class: return stored.className == expected.className && schema::isGameLibrary(stored.library);
+    default: return true;
     }
 }
 
@@ -91,7 +88,8 @@ public:
 private:
     GameData decodeRoot(bool scalarsOnly) {
         if (graph_.root.kind() != ValueKind::Object || !isGameClass(graph_.root.index(), schema::kGameData)) {
-            throw DecodeError("the file does not hold a " + std::string(schema::kGameData) + " but " + describe(graph_.root));
+            throw DecodeError("the file does not hold a " + std::string(schema::kGameData) + " but " +
+                              describe(graph_.root));
         }
         GameData data;
         NodeId root = graph_.root.index();
@@ -99,14 +97,16 @@ private:
         for (std::size_t i = 0; i < slots.size(); ++i) {
             const auto& member = schema::kGameDataMembers[i];
             if (slots[i] >= 0 && (!scalarsOnly || isScalar(member.field))) {
-                readField(data, member.field, graph_.slots(root)[static_cast<std::size_t>(slots[i])], Where::top(member.name));
+                readField(data, member.field, graph_.slots(root)[static_cast<std::size_t>(slots[i])],
+                          Where::top(member.name));
             }
         }
         return data;
     }
 
     static bool isScalar(const schema::GameDataField& field) {
-        return std::holds_alternative<bool GameData::*>(field) || std::holds_alternative<std::int32_t GameData::*>(field) ||
+        return std::holds_alternative<bool GameData::*>(field) ||
+               std::holds_alternative<std::int32_t GameData::*>(field) ||
                std::holds_alternative<float GameData::*>(field);
     }
 
@@ -204,8 +204,8 @@ private:
 
     SavedGameState gameState(const Value& value) const {
         NodeId node = objectOf(value, schema::kGameState, Where::top("gameState"));
-        std::optional<Value> raw =
-            memberValue(node, schema::kEnumValue, MemberType::ofPrimitive(nrbf::PrimitiveType::Int32));
+        std::optional<Value> raw = memberValue(node, schema::kEnumValue,
+                                               MemberType::ofPrimitive(nrbf::PrimitiveType::Int32));
         std::int32_t state = raw ? raw->asInt32() : 0;
         if (state < 0 || state > static_cast<std::int32_t>(SavedGameState::gamewon)) {
             throw DecodeError("gameState " + std::to_string(state) + " is no game state");
@@ -227,7 +227,8 @@ private:
         }
         NodeId list = value.index();
         MemberType int32 = MemberType::ofPrimitive(nrbf::PrimitiveType::Int32);
-        std::optional<Value> items = memberValue(list, schema::kItems, schema::gameClassType((std::string(element) + "[]").c_str()));
+        std::optional<Value> items = memberValue(list, schema::kItems,
+                                                 schema::gameClassType((std::string(element) + "[]").c_str()));
         std::optional<Value> size = memberValue(list, schema::kSize, int32);
         std::optional<Value> version = memberValue(list, schema::kVersion, int32);
         if (!items || !size || items->kind() != ValueKind::Object || graph_.isClass(items->index())) {
@@ -316,7 +317,8 @@ private:
         const std::vector<int>& slots = memberSlots(node, schema::kVector3Members);
         for (std::size_t i = 0; i < slots.size(); ++i) {
             if (slots[i] >= 0) {
-                position.*schema::kVector3Members[i].field = graph_.slots(node)[static_cast<std::size_t>(slots[i])].asSingle();
+                position.*schema::kVector3Members[i].field =
+                    graph_.slots(node)[static_cast<std::size_t>(slots[i])].asSingle();
             }
         }
         return position;

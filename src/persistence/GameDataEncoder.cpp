@@ -137,16 +137,15 @@ private:
     Value card(const SerializableCard& card) {
         NodeId node = graph_.addClass(card_, true);
         for (std::size_t i = 0; i < schema::kCardMembers.size(); ++i) {
-            graph_.set(node, i,
-                       std::visit(Overloaded{
-                                      [&](bool SerializableCard::*p) { return Value::boolean(card.*p); },
-                                      [&](std::int32_t SerializableCard::*p) { return Value::int32(card.*p); },
-                                      [&](float SerializableCard::*p) { return Value::single(card.*p); },
-                                      [&](std::optional<Vector3Serializer> SerializableCard::*p) {
-                                          return position(card.*p);
-                                      },
-                                  },
-                                  schema::kCardMembers[i].field));
+            graph_.set(
+                node, i,
+                std::visit(Overloaded{
+                               [&](bool SerializableCard::*p) { return Value::boolean(card.*p); },
+                               [&](std::int32_t SerializableCard::*p) { return Value::int32(card.*p); },
+                               [&](float SerializableCard::*p) { return Value::single(card.*p); },
+                               [&](std::optional<Vector3Serializer> SerializableCard::*p) { return position(card.*p); },
+                           },
+                           schema::kCardMembers[i].field));
         }
         return Value::object(node);
     }
@@ -187,19 +186,14 @@ private:
     }
 
     Value move(const SavedMove& move) {
-        return std::visit(Overloaded{
-                              [&](const SavedMoveDeck& m) { return moveRecord(moveDeck_, schema::moveDeckClass(), m); },
-                              [&](const SavedMoveTurnDeck& m) {
-                                  return moveRecord(moveTurnDeck_, schema::moveTurnDeckClass(), m);
-                              },
-                              [&](const SavedMoveFromTo& m) {
-                                  return moveRecord(moveFromTo_, schema::moveFromToClass(), m);
-                              },
-                              [&](const SavedMoveTurnCard& m) {
-                                  return moveRecord(moveTurnCard_, schema::moveTurnCardClass(), m);
-                              },
-                          },
-                          move);
+        return std::visit(
+            Overloaded{
+                [&](const SavedMoveDeck& m) { return moveRecord(moveDeck_, schema::moveDeckClass(), m); },
+                [&](const SavedMoveTurnDeck& m) { return moveRecord(moveTurnDeck_, schema::moveTurnDeckClass(), m); },
+                [&](const SavedMoveFromTo& m) { return moveRecord(moveFromTo_, schema::moveFromToClass(), m); },
+                [&](const SavedMoveTurnCard& m) { return moveRecord(moveTurnCard_, schema::moveTurnCardClass(), m); },
+            },
+            move);
     }
 
     Graph graph_;

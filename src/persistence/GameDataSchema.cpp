@@ -20,21 +20,13 @@ bool isGameLibrary(const std::string& library) {
     return library.compare(0, name.size(), name) == 0 && (library.size() == name.size() || library[name.size()] == ',');
 }
 
-MemberType cardListType() {
-    return MemberType::ofSystemClass(listClass(kCard));
-}
+MemberType cardListType() { return MemberType::ofSystemClass(listClass(kCard)); }
 
-MemberType cardListArrayType() {
-    return MemberType::ofSystemClass(listClass(kCard) + "[]");
-}
+MemberType cardListArrayType() { return MemberType::ofSystemClass(listClass(kCard) + "[]"); }
 
-MemberType moveListType() {
-    return MemberType::ofSystemClass(listClass(kMove));
-}
+MemberType moveListType() { return MemberType::ofSystemClass(listClass(kMove)); }
 
-MemberType gameClassType(const char* name) {
-    return MemberType::ofClass(name, kLibrary);
-}
+MemberType gameClassType(const char* name) { return MemberType::ofClass(name, kLibrary); }
 
 const std::array<Member<GameDataField>, 51> kGameDataMembers{{
     {"deckPile", &GameData::deckPile},
@@ -150,8 +142,8 @@ const MoveClass<SavedMoveFromTo>& moveFromToClass() {
 }
 
 const MoveClass<SavedMoveTurnCard>& moveTurnCardClass() {
-    static const MoveClass<SavedMoveTurnCard> cls =
-        makeMoveClass<SavedMoveTurnCard>("MoveTurnCard", {{"cardName", &SavedMoveTurnCard::cardName}});
+    static const MoveClass<SavedMoveTurnCard> cls = makeMoveClass<SavedMoveTurnCard>(
+        "MoveTurnCard", {{"cardName", &SavedMoveTurnCard::cardName}});
     return cls;
 }
 

@@ -2,9 +2,7 @@
 
 namespace persistence::nrbf {
 
-void Cursor::fail(const std::string& message) const {
-    throw NrbfError(message + " at byte " + std::to_string(pos_));
-}
+void Cursor::fail(const std::string& message) const { throw NrbfError(message + " at byte " + std::to_string(pos_)); }
 
 void Cursor::need(std::size_t count, const char* what) const {
     if (count > remaining()) {

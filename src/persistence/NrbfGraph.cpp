@@ -28,8 +28,8 @@ LayoutId Graph::addLayout(ClassLayout layout) {
 }
 
 NodeId Graph::addNode(bool isClass, std::uint32_t detail, std::size_t slotCount, Value initial) {
-    nodes_.push_back(NodeEntry{isClass, detail, static_cast<std::uint32_t>(slots_.size()),
-                               static_cast<std::uint32_t>(slotCount)});
+    nodes_.push_back(
+        NodeEntry{isClass, detail, static_cast<std::uint32_t>(slots_.size()), static_cast<std::uint32_t>(slotCount)});
     for (std::size_t i = 0; i < slotCount; ++i) {
         slots_.push_back(initial);  // cheaper than resize for the few slots of most nodes
     }
@@ -46,12 +46,12 @@ NodeId Graph::addArray(ArrayNode array) {
     Value initial;
     if (array.element.kind == BinaryType::Primitive) {
         initial = array.element.primitive == PrimitiveType::Decimal ? Value::decimal(addString("0"))
-                                                                      : Value::primitive(array.element.primitive, 0);
+                                                                    : Value::primitive(array.element.primitive, 0);
     }
     std::int64_t count = elementCount(array.lengths);
     arrays_.push_back(std::move(array));
-    return addNode(false, static_cast<std::uint32_t>(arrays_.size() - 1), count < 0 ? 0 : static_cast<std::size_t>(count),
-                   initial);
+    return addNode(false, static_cast<std::uint32_t>(arrays_.size() - 1),
+                   count < 0 ? 0 : static_cast<std::size_t>(count), initial);
 }
 
 NodeId Graph::addArray(MemberType element, std::int32_t length) {

@@ -22,9 +22,7 @@ struct PendingReference {
     std::int32_t id;
 };
 
-std::string idText(std::int32_t id) {
-    return std::to_string(id);
-}
+std::string idText(std::int32_t id) { return std::to_string(id); }
 
 class Parser {
 public:
@@ -80,13 +78,9 @@ private:
     bool readTopLevelRecord() {
         std::uint8_t code = in_.u8("a record type");
         switch (static_cast<RecordType>(code)) {
-        case RecordType::MessageEnd:
-            return false;
-        case RecordType::BinaryLibrary:
-            readLibrary();
-            return true;
-        default:
-            break;
+        case RecordType::MessageEnd: return false;
+        case RecordType::BinaryLibrary: readLibrary(); return true;
+        default: break;
         }
         if (!readObjectRecord(code, false, nullptr)) {
             in_.fail("unexpected record type " + std::to_string(code) + " between objects");
@@ -116,14 +110,9 @@ private:
         case RecordType::BinaryArray:
         case RecordType::ArraySinglePrimitive:
         case RecordType::ArraySingleObject:
-        case RecordType::ArraySingleString:
-            result = Value::object(readArray(static_cast<RecordType>(code)));
-            break;
-        case RecordType::BinaryObjectString:
-            result = readString();
-            break;
-        default:
-            return false;
+        case RecordType::ArraySingleString: result = Value::object(readArray(static_cast<RecordType>(code))); break;
+        case RecordType::BinaryObjectString: result = readString(); break;
+        default: return false;
         }
         if (value != nullptr) {
             *value = result;
@@ -189,18 +178,13 @@ private:
         type.kind = static_cast<BinaryType>(kindCode);
         switch (type.kind) {
         case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray:
-            type.primitive = primitiveCode("a member type");
-            break;
-        case BinaryType::SystemClass:
-            type.className = in_.lengthPrefixed("a class name");
-            break;
+        case BinaryType::PrimitiveArray: type.primitive = primitiveCode("a member type"); break;
+        case BinaryType::SystemClass: type.className = in_.lengthPrefixed("a class name"); break;
         case BinaryType::Class:
             type.className = in_.lengthPrefixed("a class name");
             type.library = library(in_.i32("a member type"));
             break;
-        default:
-            break;
+        default: break;
         }
         return type;
     }
@@ -255,7 +239,8 @@ private:
             std::int32_t metadataId = in_.i32("a class record");
             auto found = metadata_.find(metadataId);
             if (found == metadata_.end()) {
-                in_.fail("class record refers to metadata of object " + idText(metadataId) + ", which no earlier record defines");
+                in_.fail("class record refers to metadata of object " + idText(metadataId) +
+                         ", which no earlier record defines");
             }
             layoutId = found->second;
         } else {
@@ -302,14 +287,10 @@ private:
 
     Value readPrimitive(PrimitiveType type) {
         switch (type) {
-        case PrimitiveType::Char:
-            return Value::primitive(type, in_.utf8Char("a character"));
-        case PrimitiveType::Decimal:
-            return Value::decimal(graph_.addDistinctString(readDecimalText()));
-        case PrimitiveType::Boolean:
-            return Value::boolean(in_.u8("a boolean") != 0);
-        default:
-            return Value::primitive(type, in_.fixed(primitiveSize(type), primitiveName(type)));
+        case PrimitiveType::Char: return Value::primitive(type, in_.utf8Char("a character"));
+        case PrimitiveType::Decimal: return Value::decimal(graph_.addDistinctString(readDecimalText()));
+        case PrimitiveType::Boolean: return Value::boolean(in_.u8("a boolean") != 0);
+        default: return Value::primitive(type, in_.fixed(primitiveSize(type), primitiveName(type)));
         }
     }
 
@@ -340,13 +321,9 @@ private:
         for (;;) {
             std::uint8_t code = in_.u8("a value record");
             switch (static_cast<RecordType>(code)) {
-            case RecordType::BinaryLibrary:
-                readLibrary();
-                continue;
-            case RecordType::ObjectNull:
-                return 0;
-            case RecordType::ObjectNullMultiple256:
-                return nullRun(in_.u8("a null run"));
+            case RecordType::BinaryLibrary: readLibrary(); continue;
+            case RecordType::ObjectNull: return 0;
+            case RecordType::ObjectNullMultiple256: return nullRun(in_.u8("a null run"));
             case RecordType::ObjectNullMultiple: {
                 std::int32_t count = in_.i32("a null run");
                 return nullRun(count);
@@ -385,7 +362,8 @@ private:
             if (record == RecordType::ArraySinglePrimitive) {
                 array.element = MemberType::ofPrimitive(primitiveCode("an array"));
             } else {
-                array.element = record == RecordType::ArraySingleString ? MemberType::ofString() : MemberType::ofObject();
+                array.element = record == RecordType::ArraySingleString ? MemberType::ofString()
+                                                                        : MemberType::ofObject();
             }
             return array;
         }

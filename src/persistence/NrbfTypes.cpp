@@ -36,9 +36,7 @@ MemberType MemberType::ofString() {
     return t;
 }
 
-MemberType MemberType::ofObject() {
-    return MemberType{};
-}
+MemberType MemberType::ofObject() { return MemberType{}; }
 
 MemberType MemberType::ofSystemClass(std::string name) {
     MemberType t;

@@ -69,33 +69,26 @@ enum class ArrayShape : std::uint8_t {
 };
 
 // True for the primitive kinds a stream may carry (Null and String, which only remote calls use, are not).
-constexpr bool isKnownPrimitive(std::uint8_t code) {
-    return code >= 1 && code <= 16 && code != 4;
-}
+constexpr bool isKnownPrimitive(std::uint8_t code) { return code >= 1 && code <= 16 && code != 4; }
 
 // Bytes of a fixed-size primitive; 0 for Char and Decimal, whose size varies. Inline: it runs for every value.
 constexpr std::size_t primitiveSize(PrimitiveType type) {
     switch (type) {
     case PrimitiveType::Boolean:
     case PrimitiveType::Byte:
-    case PrimitiveType::SByte:
-        return 1;
+    case PrimitiveType::SByte: return 1;
     case PrimitiveType::Int16:
-    case PrimitiveType::UInt16:
-        return 2;
+    case PrimitiveType::UInt16: return 2;
     case PrimitiveType::Int32:
     case PrimitiveType::UInt32:
-    case PrimitiveType::Single:
-        return 4;
+    case PrimitiveType::Single: return 4;
     case PrimitiveType::Int64:
     case PrimitiveType::UInt64:
     case PrimitiveType::Double:
     case PrimitiveType::TimeSpan:
-    case PrimitiveType::DateTime:
-        return 8;
+    case PrimitiveType::DateTime: return 8;
     case PrimitiveType::Char:
-    case PrimitiveType::Decimal:
-        return 0;
+    case PrimitiveType::Decimal: return 0;
     }
     return 0;
 }

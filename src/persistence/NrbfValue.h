@@ -20,7 +20,9 @@ public:
     Value() = default;
 
     static Value null() { return Value{}; }
-    static Value primitive(PrimitiveType type, std::uint64_t bits) { return Value(ValueKind::Primitive, type, bits, 0); }
+    static Value primitive(PrimitiveType type, std::uint64_t bits) {
+        return Value(ValueKind::Primitive, type, bits, 0);
+    }
     static Value boolean(bool b) { return primitive(PrimitiveType::Boolean, b ? 1 : 0); }
     static Value int32(std::int32_t i) { return primitive(PrimitiveType::Int32, std::bit_cast<std::uint32_t>(i)); }
     static Value single(float f) { return primitive(PrimitiveType::Single, std::bit_cast<std::uint32_t>(f)); }

@@ -136,22 +136,17 @@ private:
 
     void primitive(const Value& value) {
         switch (value.primitiveType()) {
-        case PrimitiveType::Char:
-            utf8Char(static_cast<std::uint16_t>(value.bits()));
-            break;
-        case PrimitiveType::Decimal:
-            text(graph_.string(value.index()));
-            break;
-        default:
-            fixed(value.bits(), primitiveSize(value.primitiveType()));
-            break;
+        case PrimitiveType::Char: utf8Char(static_cast<std::uint16_t>(value.bits())); break;
+        case PrimitiveType::Decimal: text(graph_.string(value.index())); break;
+        default: fixed(value.bits(), primitiveSize(value.primitiveType())); break;
         }
     }
 
     // `layout` names the class of a member, or is null for an array element.
     void primitiveOf(const MemberType& type, const Value& value, const ClassLayout* layout, std::size_t i) {
         if (!value.isPrimitive(type.primitive)) {
-            std::string where = layout ? "member " + layout->memberNames[i] + " of " + layout->name : "an array element";
+            std::string where = layout ? "member " + layout->memberNames[i] + " of " + layout->name
+                                       : "an array element";
             throw NrbfError(where + " is declared " + primitiveName(type.primitive) + " but holds another value");
         }
         primitive(value);
@@ -256,7 +251,8 @@ private:
             if (type.kind == BinaryType::Primitive || type.kind == BinaryType::String) {
                 continue;
             }
-            ensureLibrary(values[i].kind() == ValueKind::Object ? libraryOfNode(values[i].index()) : libraryOfType(type));
+            ensureLibrary(values[i].kind() == ValueKind::Object ? libraryOfNode(values[i].index())
+                                                                : libraryOfType(type));
         }
     }
 
@@ -308,18 +304,13 @@ private:
     void typeDetail(const MemberType& type) {
         switch (type.kind) {
         case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray:
-            u8(static_cast<std::uint8_t>(type.primitive));
-            break;
-        case BinaryType::SystemClass:
-            text(type.className);
-            break;
+        case BinaryType::PrimitiveArray: u8(static_cast<std::uint8_t>(type.primitive)); break;
+        case BinaryType::SystemClass: text(type.className); break;
         case BinaryType::Class:
             text(type.className);
             i32(libraryId(type.library));
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -344,20 +335,15 @@ private:
             flushNulls();
             record(RecordType::ObjectNull);
             break;
-        case ValueKind::Primitive:
-            typedPrimitive(value);
-            break;
-        case ValueKind::String:
-            stringValue(value.index());
-            break;
-        case ValueKind::Object:
-            objectValue(type, value.index());
-            break;
+        case ValueKind::Primitive: typedPrimitive(value); break;
+        case ValueKind::String: stringValue(value.index()); break;
+        case ValueKind::Object: objectValue(type, value.index()); break;
         }
     }
 
     void objectValue(const MemberType& declared, NodeId node) {
-        bool inlineValue = graph_.isClass(node) && graph_.classNode(node).valueType && declared.kind != BinaryType::Object;
+        bool inlineValue = graph_.isClass(node) && graph_.classNode(node).valueType &&
+                           declared.kind != BinaryType::Object;
         if (inlineValue) {
             writeClass(node, ids_.inlineValue());
         } else {
@@ -366,9 +352,9 @@ private:
     }
 
     bool singleShortcut(const ArrayNode& array) const {
-        return array.shape == ArrayShape::Single && (array.element.kind == BinaryType::Primitive ||
-                                                     array.element.kind == BinaryType::String ||
-                                                     array.element.kind == BinaryType::Object);
+        return array.shape == ArrayShape::Single &&
+               (array.element.kind == BinaryType::Primitive || array.element.kind == BinaryType::String ||
+                array.element.kind == BinaryType::Object);
     }
 
     void arrayRecord(std::int32_t id, const ArrayNode& array) {
@@ -426,15 +412,9 @@ private:
                 flushNulls();
             }
             break;
-        case ValueKind::Primitive:
-            typedPrimitive(value);
-            break;
-        case ValueKind::String:
-            stringValue(value.index());
-            break;
-        case ValueKind::Object:
-            objectValue(type, value.index());
-            break;
+        case ValueKind::Primitive: typedPrimitive(value); break;
+        case ValueKind::String: stringValue(value.index()); break;
+        case ValueKind::Object: objectValue(type, value.index()); break;
         }
     }
 

@@ -6,9 +6,11 @@
 
 namespace platform {
 
-AnalyticsLog::AnalyticsLog(std::string file, std::function<double()> now) : file_(std::move(file)), now_(std::move(now)) {}
+AnalyticsLog::AnalyticsLog(std::string file, std::function<double()> now)
+    : file_(std::move(file)), now_(std::move(now)) {}
 
-std::string AnalyticsLog::line(double time, const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+std::string AnalyticsLog::line(double time, const std::string& name,
+                               const std::vector<AnalyticsParameter>& parameters) {
     nlohmann::ordered_json event;
     event["time"] = time;
     event["name"] = name;

@@ -84,7 +84,8 @@ int CurlWebClient::get(const engine::WebRequest& request, Done done) {
     transfer->body.reserve(std::min<std::size_t>(request.maxBytes, 64 * 1024));
     if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
         curl_easy_cleanup(easy);
-        refused_.emplace(handle, std::make_pair(std::move(transfer->done), std::string("libcurl refused the download")));
+        refused_.emplace(handle,
+                         std::make_pair(std::move(transfer->done), std::string("libcurl refused the download")));
         return handle;
     }
     transfers_.emplace(handle, std::move(transfer));

@@ -39,7 +39,10 @@ void DesktopNotifications::save() const {
     if (file_.empty()) return;
     json list = json::array();
     for (const auto& n : scheduled_)
-        list.push_back({{"id", n.id}, {"channel", n.channel}, {"title", n.title}, {"text", n.text},
+        list.push_back({{"id", n.id},
+                        {"channel", n.channel},
+                        {"title", n.title},
+                        {"text", n.text},
                         {"fireTime", engine::toIso8601(n.fireTime)}});
     const json doc{{"scheduled", list}};
     if (const auto written = engine::writeFileAtomically(file_, doc.dump(1)); !written)

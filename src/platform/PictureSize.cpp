@@ -27,7 +27,8 @@ bool isFrameMarker(unsigned char marker) {
 }
 
 std::optional<PictureSize> jpegSize(std::string_view bytes) {
-    if (bytes.size() < 4 || static_cast<unsigned char>(bytes[0]) != 0xff || static_cast<unsigned char>(bytes[1]) != 0xd8)
+    if (bytes.size() < 4 || static_cast<unsigned char>(bytes[0]) != 0xff ||
+        static_cast<unsigned char>(bytes[1]) != 0xd8)
         return std::nullopt;
     std::size_t at = 2;
     while (at + 4 <= bytes.size()) {
@@ -41,7 +42,8 @@ std::optional<PictureSize> jpegSize(std::string_view bytes) {
         if (length < 2) return std::nullopt;
         if (isFrameMarker(marker)) {
             if (at + 9 > bytes.size()) return std::nullopt;
-            return PictureSize{static_cast<int>(bigEndian(bytes, at + 7, 2)), static_cast<int>(bigEndian(bytes, at + 5, 2))};
+            return PictureSize{static_cast<int>(bigEndian(bytes, at + 7, 2)),
+                               static_cast<int>(bigEndian(bytes, at + 5, 2))};
         }
         at += 2 + length;
     }

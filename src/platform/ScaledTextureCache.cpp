@@ -10,8 +10,7 @@ SDL_Texture* ScaledTextureCache::get(SDL_Renderer* renderer, const SdlTexture& s
         it->second.used = true;
         return it->second.texture.get();
     }
-    TexturePtr scaled{
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)};
+    TexturePtr scaled{SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)};
     if (!scaled) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, scaled.get());

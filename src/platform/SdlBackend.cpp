@@ -38,17 +38,16 @@ SdlBackend::Subsystems::Subsystems(bool headless) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("cannot start SDL video");
     flags = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) engine::log::warning(std::string("PNG support: ") + IMG_GetError());
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+        engine::log::warning(std::string("PNG support: ") + IMG_GetError());
 }
 
 SdlBackend::Subsystems::~Subsystems() { SDL_QuitSubSystem(flags); }
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options), subsystems_(options.headless) {
     if (options.width <= 0 || options.height <= 0) throw std::runtime_error("the screen needs a positive size");
-    if (options.headless)
-        openOffscreen();
-    else
-        openWindow();
+    if (options.headless) openOffscreen();
+    else openWindow();
     audio_ = std::make_unique<SdlAudio>();
     events_.setScreenSize(width_, height_);
 }
@@ -78,7 +77,8 @@ void SdlBackend::openOffscreen() {
 }
 
 void SdlBackend::makeFrameTarget(int width, int height) {
-    TexturePtr frame{SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)};
+    TexturePtr frame{
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)};
     if (!frame) fail("cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " frame");
     SDL_SetRenderTarget(renderer_.get(), frame.get());
     frame_ = std::move(frame);
@@ -92,7 +92,8 @@ std::vector<engine::InputEvent> SdlBackend::pollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         events_.translate(event, out);
-        if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+        if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+            event.type == SDL_RENDER_DEVICE_RESET)
             redraw_ = true;
     }
     followWindowSize(out);
@@ -130,7 +131,8 @@ engine::DeviceInfo SdlBackend::deviceInfo() const {
     info.dpi = options_.dpi > 0.0f ? options_.dpi : defaultDpi;
     float diagonal = 0.0f;
     if (window_ && options_.dpi <= 0.0f &&
-        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &diagonal, nullptr, nullptr) == 0 && diagonal > 0.0f)
+        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &diagonal, nullptr, nullptr) == 0 &&
+        diagonal > 0.0f)
         info.dpi = diagonal;
     info.model = hostName();
     info.operatingSystem = kernelDescription();
@@ -269,7 +271,8 @@ bool SdlBackend::saveScreenshot(const std::string& file) {
     // A presented window frame cannot be read back, so the last frame is drawn again first.
     if (!options_.headless) drawer_.draw(renderer_.get(), lastFrame_);
     SurfacePtr shot{SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888)};
-    if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+    if (!shot ||
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
         engine::log::error("Screenshot " + file + " not taken: " + SDL_GetError());
         return false;
     }

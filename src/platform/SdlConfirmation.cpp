@@ -20,8 +20,13 @@ void SdlConfirmation::ask(engine::ConfirmationRequest request, Answer answer) {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, cancelId, request.cancelLabel.c_str()},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, confirmId, request.confirmLabel.c_str()},
     }};
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window_, request.title.c_str(), request.message.c_str(),
-                                 static_cast<int>(buttons.size()), buttons.data(), nullptr};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
+                                 window_,
+                                 request.title.c_str(),
+                                 request.message.c_str(),
+                                 static_cast<int>(buttons.size()),
+                                 buttons.data(),
+                                 nullptr};
     int pressed = -1;
     if (SDL_ShowMessageBox(&box, &pressed) != 0) {
         engine::log::warning(std::string("Confirmation \"") + request.title + "\" not shown: " + SDL_GetError());

@@ -39,8 +39,8 @@ bool upright(const engine::DrawQuad& q) {
 // The pixel rectangle of an upright quad; for a picture, only when it shows the whole picture unmirrored.
 std::optional<SDL_Rect> uprightRect(const engine::DrawQuad& q) {
     const auto& c = q.corners;
-    const bool wholePicture = !q.texture || (c[0].u == 0 && c[0].v == 0 && c[1].u == 1 && c[1].v == 0 &&
-                                             c[2].u == 1 && c[2].v == 1 && c[3].u == 0 && c[3].v == 1);
+    const bool wholePicture = !q.texture || (c[0].u == 0 && c[0].v == 0 && c[1].u == 1 && c[1].v == 0 && c[2].u == 1 &&
+                                             c[2].v == 1 && c[3].u == 0 && c[3].v == 1);
     if (!upright(q) || !wholePicture) return std::nullopt;
     const int x = static_cast<int>(std::lround(c[0].x));
     const int y = static_cast<int>(std::lround(c[0].y));
@@ -83,10 +83,8 @@ void SdlDrawer::append(const engine::DrawQuad& quad) {
 void SdlDrawer::flush(SDL_Renderer* renderer) {
     if (!batchStart_) return;
     applyClip(renderer, *batchStart_);
-    if (batchTexture_)
-        SDL_SetTextureBlendMode(batchTexture_, blendFor(batchOpaque_));
-    else
-        SDL_SetRenderDrawBlendMode(renderer, blendFor(batchOpaque_));
+    if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, blendFor(batchOpaque_));
+    else SDL_SetRenderDrawBlendMode(renderer, blendFor(batchOpaque_));
     SDL_RenderGeometry(renderer, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
     vertices_.clear();

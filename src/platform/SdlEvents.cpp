@@ -7,20 +7,20 @@ using Kind = engine::InputEvent::Kind;
 
 void SdlEvents::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
     switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION: mouse(event, out); break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: finger(event.tfinger, out); break;
-        case SDL_KEYDOWN:
-            if (auto k = key(event.key)) out.push_back(InputEvent::keyDown(*k));
-            break;
-        case SDL_WINDOWEVENT: window(event.window, out); break;
-        case SDL_APP_WILLENTERBACKGROUND: out.push_back(InputEvent::of(Kind::Pause)); break;
-        case SDL_APP_DIDENTERFOREGROUND: out.push_back(InputEvent::of(Kind::Resume)); break;
-        case SDL_QUIT: out.push_back(InputEvent::of(Kind::Quit)); break;
-        default: break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION: mouse(event, out); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: finger(event.tfinger, out); break;
+    case SDL_KEYDOWN:
+        if (auto k = key(event.key)) out.push_back(InputEvent::keyDown(*k));
+        break;
+    case SDL_WINDOWEVENT: window(event.window, out); break;
+    case SDL_APP_WILLENTERBACKGROUND: out.push_back(InputEvent::of(Kind::Pause)); break;
+    case SDL_APP_DIDENTERFOREGROUND: out.push_back(InputEvent::of(Kind::Resume)); break;
+    case SDL_QUIT: out.push_back(InputEvent::of(Kind::Quit)); break;
+    default: break;
     }
 }
 
@@ -57,12 +57,12 @@ void SdlEvents::finger(const SDL_TouchFingerEvent& event, std::vector<InputEvent
 
 void SdlEvents::window(const SDL_WindowEvent& event, std::vector<InputEvent>& out) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(InputEvent::of(Kind::Pause)); break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(InputEvent::of(Kind::Resume)); break;
-        case SDL_WINDOWEVENT_CLOSE: out.push_back(InputEvent::of(Kind::Quit)); break;
-        default: break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(InputEvent::of(Kind::Pause)); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(InputEvent::of(Kind::Resume)); break;
+    case SDL_WINDOWEVENT_CLOSE: out.push_back(InputEvent::of(Kind::Quit)); break;
+    default: break;
     }
 }
 
@@ -73,19 +73,19 @@ std::optional<engine::Key> SdlEvents::key(const SDL_KeyboardEvent& event) {
     const bool ctrl = (mod & KMOD_CTRL) != 0;
     const bool plain = (mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0;
     switch (event.keysym.sym) {
-        case SDLK_ESCAPE: return engine::Key::Escape;
-        case SDLK_AC_BACK: return engine::Key::Back;
-        case SDLK_z:
-            if (ctrl && (mod & KMOD_SHIFT) == 0) return engine::Key::Undo;
-            break;
-        case SDLK_h:
-            if (plain) return engine::Key::Hint;
-            break;
-        case SDLK_n:
-            if (plain) return engine::Key::NewGame;
-            break;
-        case SDLK_F11: return engine::Key::Fullscreen;
-        default: break;
+    case SDLK_ESCAPE: return engine::Key::Escape;
+    case SDLK_AC_BACK: return engine::Key::Back;
+    case SDLK_z:
+        if (ctrl && (mod & KMOD_SHIFT) == 0) return engine::Key::Undo;
+        break;
+    case SDLK_h:
+        if (plain) return engine::Key::Hint;
+        break;
+    case SDLK_n:
+        if (plain) return engine::Key::NewGame;
+        break;
+    case SDLK_F11: return engine::Key::Fullscreen;
+    default: break;
     }
     return std::nullopt;
 }

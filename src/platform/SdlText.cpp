@@ -33,9 +33,9 @@ namespace {
 
 int wrappedAlign(engine::TextRequest::LineAlign align) {
     switch (align) {
-        case engine::TextRequest::LineAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
-        case engine::TextRequest::LineAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        case engine::TextRequest::LineAlign::Left: break;
+    case engine::TextRequest::LineAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
+    case engine::TextRequest::LineAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    case engine::TextRequest::LineAlign::Left: break;
     }
     return TTF_WRAPPED_ALIGN_LEFT;
 }

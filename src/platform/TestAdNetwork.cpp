@@ -15,11 +15,12 @@ TestAdNetworkSettings TestAdNetworkSettings::fromJson(const std::string& text, T
     if (d.is_discarded() || !d.is_object()) throw std::runtime_error("test ad settings must be a JSON object");
     const auto number = [&d](const char* key, double& out) {
         if (!d.contains(key)) return;
-        if (!d.at(key).is_number()) throw std::runtime_error(std::string("test ad setting \"") + key + "\" needs a number");
+        if (!d.at(key).is_number())
+            throw std::runtime_error(std::string("test ad setting \"") + key + "\" needs a number");
         out = d.at(key).get<double>();
     };
     for (const auto& [key, value] : d.items()) {
-        static const char* known[] = {"initLatency", "latency", "fillRate", "sequence", "seed",
+        static const char* known[] = {"initLatency",           "latency",       "fillRate", "sequence", "seed",
                                       "interstitialCountdown", "rewardedLength"};
         if (std::none_of(std::begin(known), std::end(known), [&key](const char* k) { return key == k; }))
             throw std::runtime_error("unknown test ad setting \"" + key + "\"");
@@ -34,7 +35,8 @@ TestAdNetworkSettings TestAdNetworkSettings::fromJson(const std::string& text, T
         base.sequence = d.at("sequence").get<std::string>();
     }
     if (d.contains("seed")) {
-        if (!d.at("seed").is_number_unsigned()) throw std::runtime_error("test ad setting \"seed\" needs a whole number");
+        if (!d.at("seed").is_number_unsigned())
+            throw std::runtime_error("test ad setting \"seed\" needs a whole number");
         base.seed = d.at("seed").get<std::uint64_t>();
     }
     base.check();

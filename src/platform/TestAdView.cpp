@@ -34,8 +34,8 @@ json node(const std::string& name, json components, json children = json::array(
 
 json label(const std::string& name, json rect, const std::string& value, float size, const char* color,
            bool bold = false) {
-    return node(name, {{"rect", std::move(rect)}, {"text", {{"text", value}, {"size", size}, {"color", color},
-                                                            {"bold", bold}, {"bestFit", 10}}}});
+    return node(name, {{"rect", std::move(rect)},
+                       {"text", {{"text", value}, {"size", size}, {"color", color}, {"bold", bold}, {"bestFit", 10}}}});
 }
 
 json badge(json rect, float textSize) {
@@ -53,21 +53,26 @@ json showcase(float width, float height, float gap) {
                              {{"rect", {{"anchor", {0.5, 0.5}}, {"pos", {x, 0}}, {"size", {width, height}}}},
                               {"image", {{"raycast", false}, {"preserveAspect", true}}}}));
     }
-    return node("Showcase", {{"rect", {{"anchor", {0.5, 0.5}}, {"size", {step * showcaseCards, height}}}},
-                             {"image", {{"color", {0, 0, 0, 0}}}}, {"button", json::object()}},
+    return node("Showcase",
+                {{"rect", {{"anchor", {0.5, 0.5}}, {"size", {step * showcaseCards, height}}}},
+                 {"image", {{"color", {0, 0, 0, 0}}}},
+                 {"button", json::object()}},
                 cards);
 }
 
 json bannerNode() {
-    json content = node("Content", {{"rect", {{"anchor", {0.5, 0.5}}, {"size", {320, 50}}}},
-                                    {"image", {{"color", "#ffffff"}}}, {"button", json::object()}},
-                        json::array({node("Picture", {{"rect", {{"stretch", true}}}, {"image", {{"raycast", false}}}}),
-                                     badge({{"anchorMin", {0, 0}}, {"anchorMax", {0.22, 1}}, {"size", {0, 0}}}, 16),
-                                     node("Cards", {{"rect", {{"anchorMin", {0.25, 0.08}}, {"anchorMax", {0.6, 0.92}},
-                                                              {"size", {0, 0}}}}},
-                                          json::array({showcase(26, 38, 2)})),
-                                     label("Text", {{"anchorMin", {0.6, 0}}, {"anchorMax", {1, 1}}, {"size", {-8, 0}}},
-                                           "Card sets on show", 16, "#ffffff", true)}));
+    json content = node(
+        "Content",
+        {{"rect", {{"anchor", {0.5, 0.5}}, {"size", {320, 50}}}},
+         {"image", {{"color", "#ffffff"}}},
+         {"button", json::object()}},
+        json::array(
+            {node("Picture", {{"rect", {{"stretch", true}}}, {"image", {{"raycast", false}}}}),
+             badge({{"anchorMin", {0, 0}}, {"anchorMax", {0.22, 1}}, {"size", {0, 0}}}, 16),
+             node("Cards", {{"rect", {{"anchorMin", {0.25, 0.08}}, {"anchorMax", {0.6, 0.92}}, {"size", {0, 0}}}}},
+                  json::array({showcase(26, 38, 2)})),
+             label("Text", {{"anchorMin", {0.6, 0}}, {"anchorMax", {1, 1}}, {"size", {-8, 0}}}, "Card sets on show", 16,
+                   "#ffffff", true)}));
     return node("TestAdBanner",
                 {{"rect", {{"anchorMin", {0, 1}}, {"anchorMax", {1, 1}}, {"pivot", {0.5, 1}}, {"size", {0, 60}}}},
                  {"image", {{"color", {0, 0, 0, 1}}, {"raycast", false}}}},
@@ -77,7 +82,8 @@ json bannerNode() {
 json mrecNode() {
     return node("TestAdMRec",
                 {{"rect", {{"anchor", {0.5, 0}}, {"pivot", {0.5, 0}}, {"size", {300, 250}}}},
-                 {"image", {{"color", "#ffffff"}}}, {"button", json::object()}},
+                 {"image", {{"color", "#ffffff"}}},
+                 {"button", json::object()}},
                 json::array({node("Picture", {{"rect", {{"stretch", true}}}, {"image", {{"raycast", false}}}}),
                              badge({{"anchor", {0, 1}}, {"pivot", {0, 1}}, {"pos", {8, -8}}, {"size", {96, 28}}}, 16),
                              showcase(50, 72, 4)}),
@@ -96,12 +102,14 @@ json fullScreenNode() {
               "Test ads pay nothing and lead nowhere", 22, "#e6e6e6"),
         label("Countdown", {{"anchor", {1, 1}}, {"pivot", {1, 0.5}}, {"pos", {-24, -50}}, {"size", {260, 48}}}, "", 26,
               "#ffffff", true),
-        node("Close", {{"rect", {{"anchor", {1, 1}}, {"pos", {-56, -56}}, {"size", {64, 64}}}},
-                       {"image", {{"texture", "Textures/UI/iconClose"}, {"color", "#ffffff"}}}, {"button", json::object()}},
+        node("Close",
+             {{"rect", {{"anchor", {1, 1}}, {"pos", {-56, -56}}, {"size", {64, 64}}}},
+              {"image", {{"texture", "Textures/UI/iconClose"}, {"color", "#ffffff"}}},
+              {"button", json::object()}},
              json::array(), false),
     });
-    return node("TestAdFullScreen",
-                {{"rect", {{"stretch", true}}}, {"image", {{"color", "#ffffff"}}}}, children, false);
+    return node("TestAdFullScreen", {{"rect", {{"stretch", true}}}, {"image", {{"color", "#ffffff"}}}}, children,
+                false);
 }
 
 engine::SceneObject& child(engine::SceneObject& parent, std::string_view path) { return *parent.find(path); }
@@ -194,8 +202,9 @@ void TestAdView::showFullScreen(AdFormat format, const TestAdArtwork& art) {
 
 void TestAdView::updateFullScreen(const std::string& countdown, bool closable) {
     child(*fullScreen_, "Countdown").getComponent<engine::ui::Text>()->setText(countdown);
-    child(*fullScreen_, "Countdown").getComponent<engine::ui::RectTransform>()->setAnchoredPosition(
-        {closable ? -100.0f : -24.0f, -56.0f});
+    child(*fullScreen_, "Countdown")
+        .getComponent<engine::ui::RectTransform>()
+        ->setAnchoredPosition({closable ? -100.0f : -24.0f, -56.0f});
     child(*fullScreen_, "Close").setActive(closable);
 }
 

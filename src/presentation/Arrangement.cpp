@@ -37,8 +37,9 @@ void GameScript::updateTopSpaceLandscape() {
     const float o = engine_.camera().orthographicSize();
     const float a = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
     const float H = cardHeightLandscape;
-    topSpaceLandscape = o > orthographicSizeLandscapeModel ? H / 2.0f + (topSpaceLandscapeModel - H / 2.0f) * ratioModel / a
-                                                           : topSpaceLandscapeModel;
+    topSpaceLandscape = o > orthographicSizeLandscapeModel
+                            ? H / 2.0f + (topSpaceLandscapeModel - H / 2.0f) * ratioModel / a
+                            : topSpaceLandscapeModel;
     for (const auto& [height, screenDensity] : topSpaceOverrides)
         if (screenHeight == height && density == screenDensity) topSpaceLandscape = 2.12f;
 }

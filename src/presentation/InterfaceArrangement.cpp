@@ -17,7 +17,7 @@ namespace {
 using engine::Vec2;
 using engine::ui::RectTransform;
 
-constexpr std::array<const char*, 6> barButtons{"SettingsButton", "HintButton",  "ScoresButton",
+constexpr std::array<const char*, 6> barButtons{"SettingsButton", "HintButton",    "ScoresButton",
                                                 "UndoButton",     "NewGameButton", "AutoCompleteButton"};
 
 void show(engine::SceneObject* object, bool visible) {
@@ -75,8 +75,8 @@ void fitSlotsToBar(engine::SceneObject* bar, const std::vector<engine::SceneObje
     for (std::size_t i = 0; i < order.size(); ++i) {
         const float at = along(rectOf(order[i])->position());
         const float low = i == 0 ? along(barRect->min) : (at + along(rectOf(order[i - 1])->position())) / 2.0f;
-        const float high =
-            i + 1 == order.size() ? along(barRect->max) : (at + along(rectOf(order[i + 1])->position())) / 2.0f;
+        const float high = i + 1 == order.size() ? along(barRect->max)
+                                                 : (at + along(rectOf(order[i + 1])->position())) / 2.0f;
         engine::ui::Rect slot = *barRect;
         (alongY ? slot.min.y : slot.min.x) = low;
         (alongY ? slot.max.y : slot.max.x) = high;

@@ -29,7 +29,8 @@ void paint(engine::Tweens& tweens, engine::SceneObject* element, const engine::C
     }
     tweens.colorProperty(
         element, [graphic] { return graphic->color(); }, [graphic](const engine::Color& c) { graphic->setColor(c); },
-        color, {.duration = colorTime, .delay = delay, .ease = engine::Ease::InOutQuad, .time = engine::TimeKind::Real});
+        color,
+        {.duration = colorTime, .delay = delay, .ease = engine::Ease::InOutQuad, .time = engine::TimeKind::Real});
 }
 
 }  // namespace

@@ -70,9 +70,8 @@ void MoveGenerator::addTableauMoves(const Position& p, std::vector<Move>& out) c
             const int priority = (i == hid && hid > 0) ? exposesHidden + hid : (i == 0 ? emptiesColumn : partOfRun);
             for (int b = 0; b < columnCount; ++b) {
                 if (b == a) continue;
-                const bool fits = p.length[b] == 0
-                                      ? (b == firstEmpty && rankOf(base) == 13 && i > 0)
-                                      : fitsOn(base, p.cards[starts[b] + p.length[b] - 1]);
+                const bool fits = p.length[b] == 0 ? (b == firstEmpty && rankOf(base) == 13 && i > 0)
+                                                   : fitsOn(base, p.cards[starts[b] + p.length[b] - 1]);
                 if (fits) out.push_back(makeMove(Move::Kind::tableauToTableau, base, a, b, len - i, priority));
             }
         }
@@ -174,9 +173,7 @@ void MoveGenerator::apply(const Move& m, Position& p) const {
         p.removeTop(m.from);
         ++p.foundation[suitOf(m.card)];
         break;
-    case Move::Kind::tableauToTableau:
-        p.moveRun(m.from, m.to, m.count);
-        break;
+    case Move::Kind::tableauToTableau: p.moveRun(m.from, m.to, m.count); break;
     case Move::Kind::talonToFoundation:
     case Move::Kind::talonToTableau:
         p.talon &= ~(1u << m.from);

@@ -43,8 +43,7 @@ std::uint64_t positionKey(const Position& p, int waste) {
         tableau += column;
         s += p.length[c];
     }
-    const std::uint64_t talon = (static_cast<std::uint64_t>(p.talon) << 16) |
-                                (static_cast<std::uint64_t>(waste) << 8) |
+    const std::uint64_t talon = (static_cast<std::uint64_t>(p.talon) << 16) | (static_cast<std::uint64_t>(waste) << 8) |
                                 static_cast<std::uint8_t>(p.redeals);
     return mix(tableau ^ mix(talon));
 }

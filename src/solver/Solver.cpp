@@ -89,7 +89,8 @@ Result Solver::solve(const Table& table, const Limits& limits) {
 
     settle(root);
     if (root.won()) return finish(Verdict::won);
-    if (visited_.insert(positionKey(root, generator.equivalentWaste(root))) == VisitedTable::Insert::full) return finish(Verdict::unknown);
+    if (visited_.insert(positionKey(root, generator.equivalentWaste(root))) == VisitedTable::Insert::full)
+        return finish(Verdict::unknown);
     expand(root);
     while (!stack_.empty()) {
         Frame& frame = stack_.back();

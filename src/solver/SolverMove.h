@@ -13,8 +13,13 @@ constexpr int foundationTarget(int suit) { return columnCount + suit; }
 constexpr bool isFoundationTarget(int target) { return target >= columnCount; }
 
 struct Move {
-    enum class Kind : std::uint8_t { tableauToFoundation, tableauToTableau, talonToFoundation, talonToTableau,
-                                     foundationToTableau };
+    enum class Kind : std::uint8_t {
+        tableauToFoundation,
+        tableauToTableau,
+        talonToFoundation,
+        talonToTableau,
+        foundationToTableau
+    };
     Kind kind = Kind::tableauToFoundation;
     CardId card = 0;
     // The source column (tableau moves) or suit (foundation moves).

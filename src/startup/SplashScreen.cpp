@@ -36,11 +36,12 @@ void SplashScreen::start() {
         engine_.timers().cancel(loadedSceneCor);
         loadedSceneCor = engine_.timers().nextFrame([this] { play(); });
     };
-    engine_.tweens().value(owner(), fill ? fill->fillAmount() : 0.0f, 1.0f,
-                           [fill](float v) {
-                               if (fill) fill->setFillAmount(v);
-                           },
-                           options);
+    engine_.tweens().value(
+        owner(), fill ? fill->fillAmount() : 0.0f, 1.0f,
+        [fill](float v) {
+            if (fill) fill->setFillAmount(v);
+        },
+        options);
 }
 
 void SplashScreen::play() {

@@ -31,7 +31,8 @@ struct Offsets {
 };
 
 // Landscape rows of the face list (one set per row) and of the back and background lists (three per row).
-constexpr std::array<Offsets, 6> landscapeRows{{{-790, 0}, {-664, 126}, {-477, 313}, {-295, 495}, {-112, 678}, {0, 790}}};
+constexpr std::array<Offsets, 6> landscapeRows{
+    {{-790, 0}, {-664, 126}, {-477, 313}, {-295, 495}, {-112, 678}, {0, 790}}};
 constexpr std::array<Offsets, 4> landscapeBackgroundRows{{{-422, 0}, {-292, 130}, {-107, 315}, {0, 422}}};
 
 // Portrait lists have two positions: the top, and the end once the selection lies past `firstPage`.

@@ -9,9 +9,9 @@ namespace {
 
 engine::Vec3 startScaleOf(GameScript::PopupSize size) {
     switch (size) {
-        case GameScript::PopupSize::small: return popup::startScaleForSmallPopup;
-        case GameScript::PopupSize::medium: return popup::startScaleForMediumPopup;
-        case GameScript::PopupSize::big: return popup::startScaleForBigPopup;
+    case GameScript::PopupSize::small: return popup::startScaleForSmallPopup;
+    case GameScript::PopupSize::medium: return popup::startScaleForMediumPopup;
+    case GameScript::PopupSize::big: return popup::startScaleForBigPopup;
     }
     return popup::endScale;
 }
@@ -45,21 +45,21 @@ void GameScript::closePopup(engine::SceneObject* dialog, bool enableCards) {
 
 void GameScript::hideCurrentPopup() {
     switch (currentPopup) {
-        case Popup::newgame: hideNewGame(gameState != GameState::gamewon && !autoCompleting); break;
-        case Popup::autocomplete: hideAutoCompletePopup(); break;
-        case Popup::settings: hideSettingsPopup(); break;
-        case Popup::undo: hideUndoPopup(); break;
-        case Popup::stats: hideStatsPopup(); break;
-        case Popup::scoring: hideScoringPopup(); break;
-        case Popup::win: hideWinPopup(); break;
-        case Popup::information: hideInformationPopup(); break;
-        case Popup::nomoremove: hideNoMoreMovePopup(); break;
-        case Popup::customization: hideCustomizationPopup(); break;
-        case Popup::quit: hideQuitPopup(); break;
-        case Popup::rate: hideRatePopup(); break;
-        case Popup::rateFromSettings: hideRatePopupFromSettings(); break;
-        case Popup::update: hideUpdatePopup(); break;
-        case Popup::none: break;
+    case Popup::newgame: hideNewGame(gameState != GameState::gamewon && !autoCompleting); break;
+    case Popup::autocomplete: hideAutoCompletePopup(); break;
+    case Popup::settings: hideSettingsPopup(); break;
+    case Popup::undo: hideUndoPopup(); break;
+    case Popup::stats: hideStatsPopup(); break;
+    case Popup::scoring: hideScoringPopup(); break;
+    case Popup::win: hideWinPopup(); break;
+    case Popup::information: hideInformationPopup(); break;
+    case Popup::nomoremove: hideNoMoreMovePopup(); break;
+    case Popup::customization: hideCustomizationPopup(); break;
+    case Popup::quit: hideQuitPopup(); break;
+    case Popup::rate: hideRatePopup(); break;
+    case Popup::rateFromSettings: hideRatePopupFromSettings(); break;
+    case Popup::update: hideUpdatePopup(); break;
+    case Popup::none: break;
     }
 }
 

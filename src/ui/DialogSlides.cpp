@@ -30,8 +30,8 @@ void slideBackToSettings(GameScript& game, engine::SceneObject* page, void (*pag
     const float d = slideDistance(game);
     engine::Tweens& tweens = game.engine().tweens();
     // The twin of the other orientation waits in place, so a rotation later shows it where it belongs.
-    engine::SceneObject* twin =
-        game.settingsPopup == game.settingsPopupLandscape ? game.settingsPopupPortrait : game.settingsPopupLandscape;
+    engine::SceneObject* twin = game.settingsPopup == game.settingsPopupLandscape ? game.settingsPopupPortrait
+                                                                                  : game.settingsPopupLandscape;
     if (twin) popup::placeAt(*twin, 0.0f);
     if (engine::SceneObject* settings = game.settingsPopup) {
         popup::placeAt(*settings, -d);

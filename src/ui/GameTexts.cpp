@@ -3,4 +3,3 @@
 #include "ui/LocalizationManager.h"
 
 std::string GameScript::text(const std::string& key) const { return localization ? localization->text(key) : key; }
-

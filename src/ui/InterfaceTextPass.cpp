@@ -28,7 +28,8 @@ void loadSettingsPreviews(engine::Engine& engine, engine::SceneObject* settings,
     for (std::size_t i = 0; i < fronts.size(); ++i) {
         const std::string n = std::to_string(i + 1);
         setTexture(engine, settings, row + "Front/Front" + n, "Textures/Cards/" + quality + fronts[i]);
-        setTexture(engine, settings, row + "Back/Back" + n, "Textures/Backs/" + quality + "/back" + std::to_string(backs[i]));
+        setTexture(engine, settings, row + "Back/Back" + n,
+                   "Textures/Backs/" + quality + "/back" + std::to_string(backs[i]));
     }
 }
 

@@ -12,9 +12,7 @@ bool isAsciiAlpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) !
 char lowerAscii(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 // The codeset (".UTF-8") and modifier ("@euro") say nothing about the language.
-std::string_view withoutCodesetAndModifier(std::string_view name) {
-    return name.substr(0, name.find_first_of(".@"));
-}
+std::string_view withoutCodesetAndModifier(std::string_view name) { return name.substr(0, name.find_first_of(".@")); }
 
 }  // namespace
 

@@ -30,8 +30,7 @@ public:
     // stderr. Throws LocalizationError when no usable English table is left.
     // `preferredLanguages` are the device's locale names, most preferred first
     // (e.g. {"fr_CA.UTF-8", "en_US"}). The current language starts as English.
-    LocalizationManager(const std::filesystem::path& assetDir,
-                        std::vector<std::string> preferredLanguages);
+    LocalizationManager(const std::filesystem::path& assetDir, std::vector<std::string> preferredLanguages);
 
     // Every key the interface asks for; each table is expected to hold all of them.
     static std::span<const std::string_view> requiredKeys();

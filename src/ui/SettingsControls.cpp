@@ -60,7 +60,8 @@ void GameScript::connectSettingsControls() {
         engine::SceneObject* barObject = settings ? settings->find("Mask/ScrollView/Scrollbar Vertical") : nullptr;
         auto* bar = barObject ? barObject->getComponent<engine::ui::Scrollbar>() : nullptr;
         auto* hint = componentAt<engine::ui::CanvasGroup>(settings, "Mask/ScrollView/ScrollHint");
-        if (bar && hint && !barObject->getComponent<ui::ScrollImageFade>()) barObject->addComponent<ui::ScrollImageFade>(*bar, *hint);
+        if (bar && hint && !barObject->getComponent<ui::ScrollImageFade>())
+            barObject->addComponent<ui::ScrollImageFade>(*bar, *hint);
     }
 }
 

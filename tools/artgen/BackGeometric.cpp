@@ -136,9 +136,14 @@ void scalesBack(cairo_t* cr, const Rect& a) {
 
 void tartanBack(cairo_t* cr, const Rect& a) {
     fillArea(cr, a, Color::hex(0x1b4d2e));
-    struct Band { double offset, width; Color c; };
-    const Band bands[] = {{0, 16, Color::hex(0xa31f24, 0.55)}, {24, 6, Color::hex(0x0d1b3d, 0.5)},
-                          {34, 1.6, Color::hex(0xf2c94c, 0.8)}, {40, 6, Color::hex(0x0d1b3d, 0.5)}};
+    struct Band {
+        double offset, width;
+        Color c;
+    };
+    const Band bands[] = {{0, 16, Color::hex(0xa31f24, 0.55)},
+                          {24, 6, Color::hex(0x0d1b3d, 0.5)},
+                          {34, 1.6, Color::hex(0xf2c94c, 0.8)},
+                          {40, 6, Color::hex(0x0d1b3d, 0.5)}};
     const double repeat = 48;
     for (const Band& b : bands) {
         for (double x = a.x + b.offset; x < a.right(); x += repeat) cairo_rectangle(cr, x, a.y, b.width, a.h);
@@ -167,7 +172,8 @@ void chevronBack(cairo_t* cr, const Rect& a) {
         cairo_path_t* bottom = cairo_copy_path(cr);
         cairo_new_path(cr);
         cairo_append_path(cr, top);
-        for (int i = bottom->num_data - 2; i >= 0; i -= 2) cairo_line_to(cr, bottom->data[i + 1].point.x, bottom->data[i + 1].point.y);
+        for (int i = bottom->num_data - 2; i >= 0; i -= 2)
+            cairo_line_to(cr, bottom->data[i + 1].point.x, bottom->data[i + 1].point.y);
         cairo_close_path(cr);
         cairo_path_destroy(top);
         cairo_path_destroy(bottom);

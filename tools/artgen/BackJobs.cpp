@@ -21,7 +21,8 @@ void writeBack(const std::filesystem::path& file, PixelSize px, int number) {
 void addBackJobs(std::vector<Job>& jobs, const std::filesystem::path& assets) {
     for (const Quality* q : {&kHD, &kSD})
         for (int n = 1; n <= kBackCount; ++n) {
-            const std::filesystem::path file = assets / "Textures/Backs" / q->folder / ("back" + std::to_string(n) + ".png");
+            const std::filesystem::path file = assets / "Textures/Backs" / q->folder /
+                                               ("back" + std::to_string(n) + ".png");
             const PixelSize px = q->card;
             jobs.push_back({file.string(), [=] { writeBack(file, px, n); }});
         }

@@ -92,8 +92,7 @@ void sunsetBack(cairo_t* cr, const Rect& a) {
 
 void guillocheBack(cairo_t* cr, const Rect& a) {
     gradientArea(cr, a, Color::hex(0x1565c0), Color::hex(0x0b3a7a));
-    for (int k = 0; k < 36; ++k)
-        ellipsePath(cr, a.cx(), a.cy(), a.w * 0.42, a.w * 0.14, k * M_PI / 36);
+    for (int k = 0; k < 36; ++k) ellipsePath(cr, a.cx(), a.cy(), a.w * 0.42, a.w * 0.14, k * M_PI / 36);
     strokeColor(cr, colors::white.withAlpha(0.38), 0.6);
     for (int k = 0; k < 24; ++k) ellipsePath(cr, a.cx(), a.cy(), 22, 9, k * M_PI / 24);
     strokeColor(cr, colors::white.withAlpha(0.6), 0.5);

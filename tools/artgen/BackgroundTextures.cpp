@@ -52,8 +52,8 @@ void feltTexture(Canvas& canvas, const FeltLook& look) {
 void feltFibres(Canvas& canvas, const FeltLook& look) {
     cairo_t* cr = canvas.cr();
     std::mt19937 rng(look.seed);
-    std::uniform_real_distribution<double> ux(0, canvas.width()), uy(0, canvas.height()), ua(0, 2 * M_PI),
-        ulen(3, 9), ubend(-3, 3);
+    std::uniform_real_distribution<double> ux(0, canvas.width()), uy(0, canvas.height()), ua(0, 2 * M_PI), ulen(3, 9),
+        ubend(-3, 3);
     cairo_set_line_width(cr, 0.7);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     const int count = canvas.width() * canvas.height() / 60;

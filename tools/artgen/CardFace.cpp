@@ -58,10 +58,7 @@ Rect courtFrame(const CardGeometry& g, IndexLayout layout) {
 void drawFace(cairo_t* cr, const CardGeometry& g, const FaceStyle& style, Suit suit, int rank) {
     drawCardPaper(cr, g, style.paperOf(suit));
     drawCornerIndices(cr, g, style, suit, rank);
-    if (rank >= 11)
-        drawCourt(cr, courtFrame(g, style.index), style, suit, rank);
-    else if (style.index == IndexLayout::Jumbo)
-        jumboCentre(cr, g, style, suit, rank);
-    else
-        standardCentre(cr, g, style, suit, rank);
+    if (rank >= 11) drawCourt(cr, courtFrame(g, style.index), style, suit, rank);
+    else if (style.index == IndexLayout::Jumbo) jumboCentre(cr, g, style, suit, rank);
+    else standardCentre(cr, g, style, suit, rank);
 }

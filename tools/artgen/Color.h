@@ -22,4 +22,4 @@ namespace colors {
 inline constexpr Color white = Color::hex(0xffffff);
 inline constexpr Color black = Color::hex(0x000000);
 inline constexpr Color transparent = {0, 0, 0, 0};
-}
+}  // namespace colors

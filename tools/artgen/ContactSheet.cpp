@@ -72,8 +72,8 @@ void backgrounds(Sheet& s) {
     s.label("Table backgrounds 1 to 12 (6 is the default)");
     for (int n = 1; n <= kBackgroundCount; ++n)
         loadPngInto(s.canvas, s.assets / ("Textures/Backgrounds/background" + std::to_string(n) + ".png"),
-                    kMargin + ((n - 1) % 4) * (kBgThumbW + kGap), s.y + ((n - 1) / 4) * (kBgThumbH + kGap),
-                    kBgThumbW, kBgThumbH);
+                    kMargin + ((n - 1) % 4) * (kBgThumbW + kGap), s.y + ((n - 1) / 4) * (kBgThumbH + kGap), kBgThumbW,
+                    kBgThumbH);
     s.y += 3 * (kBgThumbH + kGap);
 }
 

@@ -44,11 +44,11 @@ void jumboIndex(cairo_t* cr, const CardGeometry& g, const FaceStyle& style, Suit
 
 std::string rankText(int rank) {
     switch (rank) {
-        case 1: return "A";
-        case 11: return "J";
-        case 12: return "Q";
-        case 13: return "K";
-        default: return std::to_string(rank);
+    case 1: return "A";
+    case 11: return "J";
+    case 12: return "Q";
+    case 13: return "K";
+    default: return std::to_string(rank);
     }
 }
 

@@ -11,8 +11,23 @@
 #include <memory>
 
 enum class Part {
-    Robe, Panel, Sleeve, Cap, Trim, Collar, Skin, Hair, Gold, Steel, Wood, Accent, Pearl, Leaf,
-    Eye, Lips, Blush,
+    Robe,
+    Panel,
+    Sleeve,
+    Cap,
+    Trim,
+    Collar,
+    Skin,
+    Hair,
+    Gold,
+    Steel,
+    Wood,
+    Accent,
+    Pearl,
+    Leaf,
+    Eye,
+    Lips,
+    Blush,
     Line,      // stroked detail line (brows, nose, folds)
     GoldLine,  // stroked trim line
     Symbol     // the suit symbol inside the frame

@@ -43,7 +43,8 @@ CourtPalette classic(const FaceStyle& style, Suit suit, int rank) {
     rotate(p, c, rotationOf(suit, rank));
     p.trim = Color::hex(0xf6d35b);
     p.gold = Color::hex(0xf2bf2a);
-    p.hair = hairOf(rank, suit, {Color::hex(0xe9e2d0), Color::hex(0x5b3a1e), Color::hex(0xd89a3c), Color::hex(0x2b2118)});
+    p.hair = hairOf(rank, suit,
+                    {Color::hex(0xe9e2d0), Color::hex(0x5b3a1e), Color::hex(0xd89a3c), Color::hex(0x2b2118)});
     p.background = Color::hex(0xfdf8ec);
     p.frame = style.colorOf(suit);
     p.suit = style.colorOf(suit);
@@ -68,7 +69,8 @@ CourtPalette flat(const FaceStyle& style, Suit suit, int rank, bool bold) {
     rotate(p, bold ? strong : soft, rotationOf(suit, rank));
     p.trim = Color::hex(0xf4a261);
     p.gold = bold ? Color::hex(0xffc20e) : Color::hex(0xe9b949);
-    p.hair = hairOf(rank, suit, {Color::hex(0x3d2c29), Color::hex(0xc97b3d), Color::hex(0xf2d16b), Color::hex(0x6d4c41)});
+    p.hair = hairOf(rank, suit,
+                    {Color::hex(0x3d2c29), Color::hex(0xc97b3d), Color::hex(0xf2d16b), Color::hex(0x6d4c41)});
     p.skin = Color::hex(0xf5c9a0);
     p.line = Color::hex(0x264653);
     p.accent = bold ? Color::hex(0xd0021b) : Color::hex(0xef6f6c);
@@ -102,7 +104,8 @@ CourtPalette ornate(const FaceStyle& style, Suit suit, int rank) {
     p.trim = Color::hex(0xd9b45a);
     p.gold = Color::hex(0xc9a043);
     p.collar = Color::hex(0xf8f1e0);
-    p.hair = hairOf(rank, suit, {Color::hex(0xd8cfbf), Color::hex(0x4a2c17), Color::hex(0xb8812f), Color::hex(0x231a14)});
+    p.hair = hairOf(rank, suit,
+                    {Color::hex(0xd8cfbf), Color::hex(0x4a2c17), Color::hex(0xb8812f), Color::hex(0x231a14)});
     p.accent = Color::hex(0xb0102f);
     p.line = Color::hex(0x3b2410);
     p.background = Color::hex(0xf4e7c8);
@@ -115,10 +118,10 @@ CourtPalette ornate(const FaceStyle& style, Suit suit, int rank) {
 
 CourtPalette courtPalette(const FaceStyle& style, Suit suit, int rank) {
     switch (style.court) {
-        case CourtLook::Classic: return style.set == 3 ? fourColour(style, suit, rank) : classic(style, suit, rank);
-        case CourtLook::Flat: return flat(style, suit, rank, style.index == IndexLayout::Jumbo);
-        case CourtLook::Line: return minimal(style, suit);
-        case CourtLook::Ornate: return ornate(style, suit, rank);
+    case CourtLook::Classic: return style.set == 3 ? fourColour(style, suit, rank) : classic(style, suit, rank);
+    case CourtLook::Flat: return flat(style, suit, rank, style.index == IndexLayout::Jumbo);
+    case CourtLook::Line: return minimal(style, suit);
+    case CourtLook::Ornate: return ornate(style, suit, rank);
     }
     return classic(style, suit, rank);
 }

@@ -15,8 +15,7 @@ void shadeRight(cairo_t* cr) {
 void FlatPainter::frame(cairo_t* cr, const Rect& frame) const {
     roundedRect(cr, frame, 8);
     setLinearGradient(cr, 0, frame.y, 0, frame.bottom(),
-                      {{0, palette().background}, {0.5, palette().background.darker(0.04)},
-                       {1, palette().background}});
+                      {{0, palette().background}, {0.5, palette().background.darker(0.04)}, {1, palette().background}});
     cairo_fill(cr);
 }
 

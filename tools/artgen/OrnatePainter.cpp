@@ -8,8 +8,7 @@ constexpr Color kGoldLight = Color::hex(0xfbe7a1);
 constexpr Color kGoldDark = Color::hex(0x8a6416);
 
 void metallic(cairo_t* cr, double y0, double y1, const Color& gold) {
-    setLinearGradient(cr, 0, y0, 0, y1,
-                      {{0, kGoldLight}, {0.45, gold}, {0.55, gold.darker(0.15)}, {1, kGoldDark}});
+    setLinearGradient(cr, 0, y0, 0, y1, {{0, kGoldLight}, {0.45, gold}, {0.55, gold.darker(0.15)}, {1, kGoldDark}});
 }
 
 // Fills the current path with a soft top-lit gradient of c and keeps it.
@@ -99,22 +98,24 @@ void OrnatePainter::paint(cairo_t* cr, Part part) const {
     const Color outline = palette().line;
     double x0, y0, x1, y1;
     switch (part) {
-        case Part::Line:
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            strokeColor(cr, outline, 0.8);
-            return;
-        case Part::GoldLine:
-            strokePreserveColor(cr, kGoldDark, 2.4);
-            strokeColor(cr, kGoldLight, 1.0);
-            return;
-        case Part::Eye: case Part::Symbol: case Part::Blush: fillColor(cr, colorOf(part)); return;
-        case Part::Gold:
-            cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
-            metallic(cr, y0, y1, palette().gold);
-            cairo_fill_preserve(cr);
-            strokeColor(cr, kGoldDark, 0.6);
-            return;
-        default: break;
+    case Part::Line:
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        strokeColor(cr, outline, 0.8);
+        return;
+    case Part::GoldLine:
+        strokePreserveColor(cr, kGoldDark, 2.4);
+        strokeColor(cr, kGoldLight, 1.0);
+        return;
+    case Part::Eye:
+    case Part::Symbol:
+    case Part::Blush: fillColor(cr, colorOf(part)); return;
+    case Part::Gold:
+        cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+        metallic(cr, y0, y1, palette().gold);
+        cairo_fill_preserve(cr);
+        strokeColor(cr, kGoldDark, 0.6);
+        return;
+    default: break;
     }
     shaded(cr, colorOf(part));
     if (part == Part::Robe || part == Part::Sleeve) brocade(cr, palette().gold);

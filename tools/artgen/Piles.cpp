@@ -56,25 +56,25 @@ void drawFoundationPile(cairo_t* cr, const CardGeometry& g, Suit suit) {
 void drawStockPile(cairo_t* cr, const CardGeometry& g, StockMark mark) {
     const double cx = g.w / 2, cy = g.h / 2;
     switch (mark) {
-        case StockMark::Redeal:
-            outline(cr, g, 0.5, 0.07);
-            setColor(cr, kChalk);
-            redealArrow(cr, cx, cy, 38, 11);
-            break;
-        case StockMark::NoRedeal:
-            outline(cr, g, 0.5, 0.07);
-            cairo_arc(cr, cx, cy, 40, 0, 2 * M_PI);
-            cairo_move_to(cr, cx - 28, cy - 28);
-            cairo_line_to(cr, cx + 28, cy + 28);
-            strokeColor(cr, colors::white.withAlpha(0.5), 11);
-            break;
-        case StockMark::Hint:
-            // Shown over the stock while a hint points at the redeal: bright and warm.
-            cardOutline(cr, g, 2 * g.unitsPerPixel);
-            fillPreserveColor(cr, Color::hex(0xfff6cf, 0.35));
-            strokeColor(cr, Color::hex(0xffd54f), 4 * g.unitsPerPixel);
-            setColor(cr, colors::white);
-            redealArrow(cr, cx, cy, 40, 13);
-            break;
+    case StockMark::Redeal:
+        outline(cr, g, 0.5, 0.07);
+        setColor(cr, kChalk);
+        redealArrow(cr, cx, cy, 38, 11);
+        break;
+    case StockMark::NoRedeal:
+        outline(cr, g, 0.5, 0.07);
+        cairo_arc(cr, cx, cy, 40, 0, 2 * M_PI);
+        cairo_move_to(cr, cx - 28, cy - 28);
+        cairo_line_to(cr, cx + 28, cy + 28);
+        strokeColor(cr, colors::white.withAlpha(0.5), 11);
+        break;
+    case StockMark::Hint:
+        // Shown over the stock while a hint points at the redeal: bright and warm.
+        cardOutline(cr, g, 2 * g.unitsPerPixel);
+        fillPreserveColor(cr, Color::hex(0xfff6cf, 0.35));
+        strokeColor(cr, Color::hex(0xffd54f), 4 * g.unitsPerPixel);
+        setColor(cr, colors::white);
+        redealArrow(cr, cx, cy, 40, 13);
+        break;
     }
 }

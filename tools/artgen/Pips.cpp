@@ -23,16 +23,33 @@ std::vector<PipPlace> arrangement(int rank) {
     const double third = 1.0 / 3, sixth = 1.0 / 6;
     std::vector<PipPlace> v;
     switch (rank) {
-        case 2: return {{0, 0}, {0, 1}};
-        case 3: return {{0, 0}, {0, 0.5}, {0, 1}};
-        case 4: return sides({0, 1});
-        case 5: v = sides({0, 1}); v.push_back({0, 0.5}); return v;
-        case 6: return sides({0, 0.5, 1});
-        case 7: v = sides({0, 0.5, 1}); v.push_back({0, 0.25}); return v;
-        case 8: v = sides({0, 0.5, 1}); v.push_back({0, 0.25}); v.push_back({0, 0.75}); return v;
-        case 9: v = sides({0, third, 2 * third, 1}); v.push_back({0, 0.5}); return v;
-        case 10: v = sides({0, third, 2 * third, 1}); v.push_back({0, sixth}); v.push_back({0, 1 - sixth}); return v;
-        default: return v;
+    case 2: return {{0, 0}, {0, 1}};
+    case 3: return {{0, 0}, {0, 0.5}, {0, 1}};
+    case 4: return sides({0, 1});
+    case 5:
+        v = sides({0, 1});
+        v.push_back({0, 0.5});
+        return v;
+    case 6: return sides({0, 0.5, 1});
+    case 7:
+        v = sides({0, 0.5, 1});
+        v.push_back({0, 0.25});
+        return v;
+    case 8:
+        v = sides({0, 0.5, 1});
+        v.push_back({0, 0.25});
+        v.push_back({0, 0.75});
+        return v;
+    case 9:
+        v = sides({0, third, 2 * third, 1});
+        v.push_back({0, 0.5});
+        return v;
+    case 10:
+        v = sides({0, third, 2 * third, 1});
+        v.push_back({0, sixth});
+        v.push_back({0, 1 - sixth});
+        return v;
+    default: return v;
     }
 }
 
@@ -45,10 +62,8 @@ void drawPip(cairo_t* cr, const Color& color, Suit suit, double cx, double cy, d
                           {{0, color.lighter(0.10)}, {0.55, color}, {1, color.darker(0.08)}});
         cairo_fill(cr);
     };
-    if (upsideDown)
-        rotated180(cr, cx, cy, paint);
-    else
-        paint();
+    if (upsideDown) rotated180(cr, cx, cy, paint);
+    else paint();
 }
 
 void drawPips(cairo_t* cr, const FaceStyle& style, Suit suit, int rank, const Rect& field, double pipHeight) {

@@ -66,8 +66,8 @@ Samples wrongMove() {
 
 const std::vector<SoundEffect>& soundEffects() {
     static const std::vector<SoundEffect> all = {
-        {"cardSlide.wav", cardSlide}, {"cardTurn.wav", cardTurn}, {"clickIn.wav", clickIn},
-        {"clickOut.wav", clickOut},   {"deal.wav", deal},         {"win.wav", win},
+        {"cardSlide.wav", cardSlide}, {"cardTurn.wav", cardTurn},   {"clickIn.wav", clickIn},
+        {"clickOut.wav", clickOut},   {"deal.wav", deal},           {"win.wav", win},
         {"bonus.wav", bonus},         {"wrongMove.wav", wrongMove},
     };
     return all;

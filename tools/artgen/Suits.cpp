@@ -79,10 +79,10 @@ void club(const Unit& u) {
 
 double suitWidth(Suit suit, double height) {
     switch (suit) {
-        case Suit::Diamond: return 0.80 * height;
-        case Suit::Heart: return 1.00 * height;
-        case Suit::Spade: return 0.96 * height;
-        case Suit::Club: return 0.98 * height;
+    case Suit::Diamond: return 0.80 * height;
+    case Suit::Heart: return 1.00 * height;
+    case Suit::Spade: return 0.96 * height;
+    case Suit::Club: return 0.98 * height;
     }
     return height;
 }
@@ -90,9 +90,9 @@ double suitWidth(Suit suit, double height) {
 void suitPath(cairo_t* cr, Suit suit, double cx, double cy, double height) {
     const Unit u{cr, cx, cy, height};
     switch (suit) {
-        case Suit::Diamond: diamond(u); break;
-        case Suit::Heart: heart(u); break;
-        case Suit::Spade: spade(u); break;
-        case Suit::Club: club(u); break;
+    case Suit::Diamond: diamond(u); break;
+    case Suit::Heart: heart(u); break;
+    case Suit::Spade: spade(u); break;
+    case Suit::Club: club(u); break;
     }
 }

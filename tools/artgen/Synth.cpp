@@ -44,7 +44,9 @@ Samples noiseBurst(double seconds, double startHz, double endHz, double attack, 
 }
 
 Samples bell(double hz, double seconds, double decay) {
-    struct Partial { double ratio, gain, decayScale; };
+    struct Partial {
+        double ratio, gain, decayScale;
+    };
     const Partial partials[] = {{1, 1, 1}, {2.0, 0.35, 0.6}, {2.76, 0.18, 0.4}, {5.4, 0.06, 0.25}};
     Samples out(count(seconds));
     for (std::size_t i = 0; i < out.size(); ++i) {

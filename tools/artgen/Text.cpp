@@ -45,8 +45,7 @@ void textPath(cairo_t* cr, const std::string& text, const std::string& font, con
               const std::string& reference) {
     Layout layout = makeLayout(cr, text, font, kReferenceSize);
     const PangoRectangle ink = inkOf(layout.get());
-    const PangoRectangle ref =
-        reference.empty() ? ink : inkOf(makeLayout(cr, reference, font, kReferenceSize).get());
+    const PangoRectangle ref = reference.empty() ? ink : inkOf(makeLayout(cr, reference, font, kReferenceSize).get());
     if (ref.height <= 0 || ink.width <= 0) return;
     const double sy = box.height / ref.height;
     const double sx = std::min(sy * box.condense, box.maxWidth / ink.width);

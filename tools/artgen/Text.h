@@ -10,9 +10,9 @@
 enum class Align { Left, Center, Right };
 
 struct TextBox {
-    double x = 0;         // anchor: left edge, centre or right edge depending on align
-    double top = 0;       // where the top of the reference ink goes
-    double height = 0;    // height of the reference ink
+    double x = 0;           // anchor: left edge, centre or right edge depending on align
+    double top = 0;         // where the top of the reference ink goes
+    double height = 0;      // height of the reference ink
     double maxWidth = 1e9;  // wider text is squeezed horizontally
     Align align = Align::Left;
     double condense = 1.0;  // horizontal scale: a condensed face without needing one installed

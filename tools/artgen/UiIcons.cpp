@@ -23,8 +23,10 @@ void hint(cairo_t* cr) {
     cairo_curve_to(cr, 70, 48, 58, 54, 58, 62);
     cairo_close_path(cr);
     cairo_stroke(cr);
-    cairo_move_to(cr, 39, 72); cairo_line_to(cr, 57, 72);
-    cairo_move_to(cr, 42, 82); cairo_line_to(cr, 54, 82);
+    cairo_move_to(cr, 39, 72);
+    cairo_line_to(cr, 57, 72);
+    cairo_move_to(cr, 42, 82);
+    cairo_line_to(cr, 54, 82);
     cairo_stroke(cr);
     pen(cr, 4);
     cairo_arc(cr, 48, 36, 12, M_PI * 1.1, M_PI * 1.45);
@@ -79,8 +81,10 @@ void scores(cairo_t* cr) {
     cairo_close_path(cr);
     cairo_fill(cr);
     pen(cr, 6);
-    cairo_move_to(cr, 27, 22); cairo_curve_to(cr, 10, 22, 12, 44, 31, 44);
-    cairo_move_to(cr, 69, 22); cairo_curve_to(cr, 86, 22, 84, 44, 65, 44);
+    cairo_move_to(cr, 27, 22);
+    cairo_curve_to(cr, 10, 22, 12, 44, 31, 44);
+    cairo_move_to(cr, 69, 22);
+    cairo_curve_to(cr, 86, 22, 84, 44, 65, 44);
     cairo_stroke(cr);
     cairo_rectangle(cr, 43, 56, 10, 14);
     roundedRect(cr, {28, 70, 40, 12}, 3);
@@ -102,8 +106,10 @@ void newGame(cairo_t* cr) {
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     pen(cr, 6);
     cairo_stroke(cr);
-    cairo_move_to(cr, 60, 37); cairo_line_to(cr, 60, 61);
-    cairo_move_to(cr, 48, 49); cairo_line_to(cr, 72, 49);
+    cairo_move_to(cr, 60, 37);
+    cairo_line_to(cr, 60, 61);
+    cairo_move_to(cr, 48, 49);
+    cairo_line_to(cr, 72, 49);
     cairo_stroke(cr);
 }
 
@@ -121,14 +127,18 @@ void autoComplete(cairo_t* cr) {
 
 void closeIcon(cairo_t* cr) {
     pen(cr, 9);
-    cairo_move_to(cr, 26, 26); cairo_line_to(cr, 70, 70);
-    cairo_move_to(cr, 70, 26); cairo_line_to(cr, 26, 70);
+    cairo_move_to(cr, 26, 26);
+    cairo_line_to(cr, 70, 70);
+    cairo_move_to(cr, 70, 26);
+    cairo_line_to(cr, 26, 70);
     cairo_stroke(cr);
 }
 
 void share(cairo_t* cr) {
     pen(cr, 6);
-    cairo_move_to(cr, 66, 24); cairo_line_to(cr, 28, 48); cairo_line_to(cr, 66, 72);
+    cairo_move_to(cr, 66, 24);
+    cairo_line_to(cr, 28, 48);
+    cairo_line_to(cr, 66, 72);
     cairo_stroke(cr);
     for (auto [x, y] : {std::pair{68.0, 22.0}, {26.0, 48.0}, {68.0, 74.0}}) {
         cairo_new_sub_path(cr);
@@ -144,7 +154,8 @@ void info(cairo_t* cr) {
     cairo_arc(cr, 48, 30, 5.5, 0, 2 * M_PI);
     cairo_fill(cr);
     pen(cr, 9);
-    cairo_move_to(cr, 48, 45); cairo_line_to(cr, 48, 68);
+    cairo_move_to(cr, 48, 45);
+    cairo_line_to(cr, 48, 68);
     cairo_stroke(cr);
 }
 
@@ -160,9 +171,9 @@ void rate(cairo_t* cr) {
 
 const std::vector<IconDrawing>& iconDrawings() {
     static const std::vector<IconDrawing> all = {
-        {"iconHint", hint},       {"iconUndo", undo},         {"iconSettings", settings},
-        {"iconScores", scores},   {"iconNewGame", newGame},   {"iconAutoComplete", autoComplete},
-        {"iconClose", closeIcon}, {"iconShare", share},       {"iconInfo", info},
+        {"iconHint", hint},       {"iconUndo", undo},       {"iconSettings", settings},
+        {"iconScores", scores},   {"iconNewGame", newGame}, {"iconAutoComplete", autoComplete},
+        {"iconClose", closeIcon}, {"iconShare", share},     {"iconInfo", info},
         {"iconRate", rate},
     };
     return all;

@@ -48,19 +48,23 @@ void addPileJobs(std::vector<Job>& jobs, const std::filesystem::path& assets) {
     const std::filesystem::path piles = assets / "Textures/Piles";
     const std::vector<std::pair<std::filesystem::path, CardDrawing>> all = {
         {piles / "emptyPile.png", drawEmptyPile},
-        {piles / "emptyPileDeck.png", [](cairo_t* cr, const CardGeometry& g) { drawStockPile(cr, g, StockMark::Redeal); }},
+        {piles / "emptyPileDeck.png",
+         [](cairo_t* cr, const CardGeometry& g) { drawStockPile(cr, g, StockMark::Redeal); }},
         {piles / "emptyPileDeckCross.png",
          [](cairo_t* cr, const CardGeometry& g) { drawStockPile(cr, g, StockMark::NoRedeal); }},
-        {piles / "emptyPileDeckHint.png", [](cairo_t* cr, const CardGeometry& g) { drawStockPile(cr, g, StockMark::Hint); }},
+        {piles / "emptyPileDeckHint.png",
+         [](cairo_t* cr, const CardGeometry& g) { drawStockPile(cr, g, StockMark::Hint); }},
         {piles / "emptyPileCarreau.png",
          [](cairo_t* cr, const CardGeometry& g) { drawFoundationPile(cr, g, Suit::Diamond); }},
-        {piles / "emptyPileCoeur.png", [](cairo_t* cr, const CardGeometry& g) { drawFoundationPile(cr, g, Suit::Heart); }},
-        {piles / "emptyPilePique.png", [](cairo_t* cr, const CardGeometry& g) { drawFoundationPile(cr, g, Suit::Spade); }},
-        {piles / "emptyPileTrefle.png", [](cairo_t* cr, const CardGeometry& g) { drawFoundationPile(cr, g, Suit::Club); }},
+        {piles / "emptyPileCoeur.png",
+         [](cairo_t* cr, const CardGeometry& g) { drawFoundationPile(cr, g, Suit::Heart); }},
+        {piles / "emptyPilePique.png",
+         [](cairo_t* cr, const CardGeometry& g) { drawFoundationPile(cr, g, Suit::Spade); }},
+        {piles / "emptyPileTrefle.png",
+         [](cairo_t* cr, const CardGeometry& g) { drawFoundationPile(cr, g, Suit::Club); }},
         {assets / "Textures/frame1.png", drawWasteFrame},
     };
-    for (const auto& [file, draw] : all)
-        jobs.push_back({file.string(), [file, draw] { writeCardSized(file, draw); }});
+    for (const auto& [file, draw] : all) jobs.push_back({file.string(), [file, draw] { writeCardSized(file, draw); }});
 }
 
 void addFacePreviewJobs(std::vector<Job>& jobs, const std::filesystem::path& assets) {

@@ -28,8 +28,11 @@ int solveOne(const SolveOptions& o, const solver::Limits& limits) {
     if (o.json) {
         nlohmann::json line = nlohmann::json::array();
         for (const solver::Step& s : r.line) line.push_back(stepJson(s));
-        std::cout << nlohmann::json{{"verdict", solver::verdictName(r.verdict)}, {"deal", code}, {"line", line},
-                                    {"nodes", r.nodes}, {"milliseconds", r.milliseconds}}
+        std::cout << nlohmann::json{{"verdict", solver::verdictName(r.verdict)},
+                                    {"deal", code},
+                                    {"line", line},
+                                    {"nodes", r.nodes},
+                                    {"milliseconds", r.milliseconds}}
                          .dump()
                   << "\n";
         return 0;
@@ -57,9 +60,13 @@ int solveBatch(const SolveOptions& o, const solver::Limits& limits) {
         limits, o.threads);
     const double nodesPerSecond = b.totalMs > 0 ? static_cast<double>(b.nodes) / (b.totalMs / 1000.0) : 0;
     if (o.json) {
-        std::cout << nlohmann::json{{"deals", count}, {"won", shareJson(b.share(b.won))},
-                                    {"lost", shareJson(b.share(b.lost))}, {"unknown", shareJson(b.share(b.unknown))},
-                                    {"medianMs", b.medianMs}, {"p99Ms", b.p99Ms}, {"worstMs", b.worstMs},
+        std::cout << nlohmann::json{{"deals", count},
+                                    {"won", shareJson(b.share(b.won))},
+                                    {"lost", shareJson(b.share(b.lost))},
+                                    {"unknown", shareJson(b.share(b.unknown))},
+                                    {"medianMs", b.medianMs},
+                                    {"p99Ms", b.p99Ms},
+                                    {"worstMs", b.worstMs},
                                     {"nodesPerSecond", nodesPerSecond}}
                          .dump()
                   << "\n";

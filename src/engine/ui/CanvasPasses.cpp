@@ -99,8 +99,6 @@ SceneObject* raycastCanvas(const SceneObject& canvasObject, const Canvas& canvas
     return walk.visit(canvasObject, canvas.rootFrame());
 }
 
-void tickCanvas(SceneObject& canvasObject, float realStep) {
-    tickNode(canvasObject, realStep);
-}
+void tickCanvas(SceneObject& canvasObject, float realStep) { tickNode(canvasObject, realStep); }
 
 }  // namespace engine::ui

@@ -99,15 +99,17 @@ RectTransform& rectOf(SceneObject& o) {
 }
 
 void buildRect(SceneObject& o, const json& d, Resources&) {
-    checkFields(o, "rect", d, {"anchor", "anchorMin", "anchorMax", "pivot", "size", "pos", "stretch", "offsetMin",
-                               "offsetMax", "rotation"});
+    checkFields(
+        o, "rect", d,
+        {"anchor", "anchorMin", "anchorMax", "pivot", "size", "pos", "stretch", "offsetMin", "offsetMax", "rotation"});
     RectTransform& rt = rectOf(o);
     if (d.value("stretch", false)) {
         rt.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
         rt.setSizeDelta({0.0f, 0.0f});
     }
     const Vec2 anchor = vec2(o, d, "anchor", rt.anchorMin());
-    rt.setAnchors(vec2(o, d, "anchorMin", anchor), vec2(o, d, "anchorMax", d.contains("anchor") ? anchor : rt.anchorMax()));
+    rt.setAnchors(vec2(o, d, "anchorMin", anchor),
+                  vec2(o, d, "anchorMax", d.contains("anchor") ? anchor : rt.anchorMax()));
     rt.setPivot(vec2(o, d, "pivot", rt.pivot()));
     rt.setSizeDelta(vec2(o, d, "size", rt.sizeDelta()));
     if (d.contains("pos")) rt.setAnchoredPosition(vec2(o, d, "pos", {}));
@@ -117,13 +119,15 @@ void buildRect(SceneObject& o, const json& d, Resources&) {
 }
 
 void buildImage(SceneObject& o, const json& d, Resources& resources) {
-    checkFields(o, "image", d, {"texture", "color", "type", "border", "borderScale", "fill", "fillMethod", "raycast",
-                                "preserveAspect"});
+    checkFields(
+        o, "image", d,
+        {"texture", "color", "type", "border", "borderScale", "fill", "fillMethod", "raycast", "preserveAspect"});
     auto* image = o.addComponent<Image>();
     if (d.contains("texture")) image->setTexture(&resources.texture(d.at("texture").get<std::string>()));
     image->setColor(color(o, d, "color", Color{}));
     image->setType(choice<Image::Type>(
-        o, d, "type", {{"simple", Image::Type::Simple}, {"sliced", Image::Type::Sliced}, {"filled", Image::Type::Filled}},
+        o, d, "type",
+        {{"simple", Image::Type::Simple}, {"sliced", Image::Type::Sliced}, {"filled", Image::Type::Filled}},
         Image::Type::Simple));
     float b[4] = {0, 0, 0, 0};
     border(o, d, b);
@@ -131,17 +135,18 @@ void buildImage(SceneObject& o, const json& d, Resources& resources) {
     image->setBorderScale(d.value("borderScale", 1.0f));
     image->setFillAmount(d.value("fill", 1.0f));
     image->setFillMethod(choice<Image::FillMethod>(
-        o, d, "fillMethod",
-        {{"horizontal", Image::FillMethod::Horizontal}, {"vertical", Image::FillMethod::Vertical}},
+        o, d, "fillMethod", {{"horizontal", Image::FillMethod::Horizontal}, {"vertical", Image::FillMethod::Vertical}},
         Image::FillMethod::Horizontal));
     image->setRaycastTarget(d.value("raycast", true));
     image->setPreserveAspect(d.value("preserveAspect", false));
 }
 
 const std::map<std::string, TextAlign> alignments = {
-    {"upperLeft", TextAlign::UpperLeft},   {"upperCenter", TextAlign::UpperCenter}, {"upperRight", TextAlign::UpperRight},
-    {"middleLeft", TextAlign::MiddleLeft}, {"center", TextAlign::MiddleCenter},     {"middleRight", TextAlign::MiddleRight},
-    {"lowerLeft", TextAlign::LowerLeft},   {"lowerCenter", TextAlign::LowerCenter}, {"lowerRight", TextAlign::LowerRight},
+    {"upperLeft", TextAlign::UpperLeft},   {"upperCenter", TextAlign::UpperCenter},
+    {"upperRight", TextAlign::UpperRight}, {"middleLeft", TextAlign::MiddleLeft},
+    {"center", TextAlign::MiddleCenter},   {"middleRight", TextAlign::MiddleRight},
+    {"lowerLeft", TextAlign::LowerLeft},   {"lowerCenter", TextAlign::LowerCenter},
+    {"lowerRight", TextAlign::LowerRight},
 };
 
 Text::Plate plate(SceneObject& o, const json& d, Resources& resources) {
@@ -211,7 +216,8 @@ void registerInterfaceComponents(SceneLoader& loader, Tweens& tweens, const Came
         o.addComponent<ToggleGroup>()->setAllowSwitchOff(d.value("allowSwitchOff", false));
     });
     loader.registerComponent("switch", [&tweens](SceneObject& o, const json& d, Resources&) {
-        checkFields(o, "switch", d, {"interactable", "target", "tints", "isOn", "handle", "onTrack", "handleOff", "handleOn"});
+        checkFields(o, "switch", d,
+                    {"interactable", "target", "tints", "isOn", "handle", "onTrack", "handleOff", "handleOn"});
         auto* s = o.addComponent<Switch>(&tweens);
         selectable(o, d, *s);
         s->setParts(d.value("handle", std::string("Handle")), d.value("onTrack", std::string("TrackOn")),
@@ -227,8 +233,8 @@ void registerInterfaceComponents(SceneLoader& loader, Tweens& tweens, const Came
         s->setValueWithoutNotify(d.value("value", 1.0f));
     });
     loader.registerComponent("scrollView", [](SceneObject& o, const json& d, Resources&) {
-        checkFields(o, "scrollView", d, {"viewport", "content", "scrollbar", "movement", "elasticity", "inertia",
-                                         "deceleration"});
+        checkFields(o, "scrollView", d,
+                    {"viewport", "content", "scrollbar", "movement", "elasticity", "inertia", "deceleration"});
         auto* s = o.addComponent<ScrollView>();
         s->setParts(d.value("viewport", std::string("Viewport")), d.value("content", std::string("Viewport/Content")),
                     d.value("scrollbar", std::string("Scrollbar Vertical")));

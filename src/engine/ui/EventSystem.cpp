@@ -30,16 +30,16 @@ void deliver(SceneObject& object, PointerEventKind kind, PointerEvent& event) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->handles(kind)) targets.push_back(b);
     for (Behaviour* b : targets) {
         switch (kind) {
-            case PointerEnter: b->pointerEnter(event); break;
-            case PointerExit: b->pointerExit(event); break;
-            case PointerDown: b->pointerDown(event); break;
-            case PointerUp: b->pointerUp(event); break;
-            case PointerClick: b->pointerClick(event); break;
-            case Submit: b->submit(); break;
-            case InitializeDrag: b->initializeDrag(event); break;
-            case BeginDrag: b->beginDrag(event); break;
-            case Drag: b->drag(event); break;
-            case EndDrag: b->endDrag(event); break;
+        case PointerEnter: b->pointerEnter(event); break;
+        case PointerExit: b->pointerExit(event); break;
+        case PointerDown: b->pointerDown(event); break;
+        case PointerUp: b->pointerUp(event); break;
+        case PointerClick: b->pointerClick(event); break;
+        case Submit: b->submit(); break;
+        case InitializeDrag: b->initializeDrag(event); break;
+        case BeginDrag: b->beginDrag(event); break;
+        case Drag: b->drag(event); break;
+        case EndDrag: b->endDrag(event); break;
         }
     }
 }
@@ -52,7 +52,8 @@ void EventSystem::hover(SceneObject* hit) {
     std::vector<SceneObject*> now;
     for (SceneObject* o = hit; o; o = o->parent()) now.push_back(o);
     for (SceneObject* o : hovered_)
-        if (std::find(now.begin(), now.end(), o) == now.end() && takes(*o, PointerExit)) deliver(*o, PointerExit, event_);
+        if (std::find(now.begin(), now.end(), o) == now.end() && takes(*o, PointerExit))
+            deliver(*o, PointerExit, event_);
     for (SceneObject* o : now)
         if (std::find(hovered_.begin(), hovered_.end(), o) == hovered_.end() && takes(*o, PointerEnter))
             deliver(*o, PointerEnter, event_);

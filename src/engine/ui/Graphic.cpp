@@ -20,8 +20,8 @@ void Graphic::addQuad(DrawContext& context, const DrawState& state, const Rect& 
     quad.clipped = state.clipped;
     quad.clip = state.clip;
     // Element units have y up; the picture's top row is at the rectangle's max y.
-    const Vec2 corners[4] = {{area.min.x, area.max.y}, {area.max.x, area.max.y}, {area.max.x, area.min.y},
-                             {area.min.x, area.min.y}};
+    const Vec2 corners[4] = {
+        {area.min.x, area.max.y}, {area.max.x, area.max.y}, {area.max.x, area.min.y}, {area.min.x, area.min.y}};
     const float u[4] = {uv.min.x, uv.max.x, uv.max.x, uv.min.x};
     const float v[4] = {uv.min.y, uv.min.y, uv.max.y, uv.max.y};
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;

@@ -75,21 +75,21 @@ void Image::draw(DrawContext& context, const DrawState& state) {
     const Color color = drawColor(state.alpha);
     const Rect& r = state.rect;
     switch (type_) {
-        case Type::Simple: addQuad(context, state, fittedArea(r), fullUv, texture_, color); break;
-        case Type::Sliced: addSliced(context, state, r, texture_, border_, borderScale_, color); break;
-        case Type::Filled: {
-            Rect area = r;
-            Rect uv = fullUv;
-            if (fillMethod_ == FillMethod::Horizontal) {
-                area.max.x = r.min.x + r.width() * fillAmount_;
-                uv.max.x = fillAmount_;
-            } else {
-                area.max.y = r.min.y + r.height() * fillAmount_;
-                uv.min.y = 1.0f - fillAmount_;
-            }
-            addQuad(context, state, area, uv, texture_, color);
-            break;
+    case Type::Simple: addQuad(context, state, fittedArea(r), fullUv, texture_, color); break;
+    case Type::Sliced: addSliced(context, state, r, texture_, border_, borderScale_, color); break;
+    case Type::Filled: {
+        Rect area = r;
+        Rect uv = fullUv;
+        if (fillMethod_ == FillMethod::Horizontal) {
+            area.max.x = r.min.x + r.width() * fillAmount_;
+            uv.max.x = fillAmount_;
+        } else {
+            area.max.y = r.min.y + r.height() * fillAmount_;
+            uv.min.y = 1.0f - fillAmount_;
         }
+        addQuad(context, state, area, uv, texture_, color);
+        break;
+    }
     }
 }
 

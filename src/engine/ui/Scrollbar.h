@@ -25,9 +25,7 @@ public:
 
     void setHandlePath(std::string path) { handlePath_ = std::move(path); }
 
-    unsigned handledEvents() const override {
-        return Selectable::handledEvents() | InitializeDrag | Drag;
-    }
+    unsigned handledEvents() const override { return Selectable::handledEvents() | InitializeDrag | Drag; }
     void pointerDown(PointerEvent& event) override;
     void initializeDrag(PointerEvent& event) override;
     void drag(PointerEvent& event) override;

@@ -26,7 +26,8 @@ Selectable::Look Selectable::currentLook() const {
 
 void Selectable::applyLook(Look look) {
     applied_ = look;
-    const Color to = look == Look::Disabled ? tints_.disabled : (look == Look::Pressed ? tints_.pressed : tints_.normal);
+    const Color to = look == Look::Disabled ? tints_.disabled
+                                            : (look == Look::Pressed ? tints_.pressed : tints_.normal);
     if (tweens_ && tintTween_ != -1) tweens_->cancel(tintTween_);
     tintTween_ = -1;
     Graphic* graphic = targetGraphic();
@@ -37,7 +38,11 @@ void Selectable::applyLook(Look look) {
     }
     // The target is looked up at every step: it is a child that could be replaced while the fade runs.
     tintTween_ = tweens_->colorProperty(
-        owner(), [this] { auto* g = targetGraphic(); return g ? g->tint() : Color{}; },
+        owner(),
+        [this] {
+            auto* g = targetGraphic();
+            return g ? g->tint() : Color{};
+        },
         [this](const Color& c) {
             if (auto* g = targetGraphic()) g->setTint(c);
         },

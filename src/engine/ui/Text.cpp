@@ -15,9 +15,9 @@ int row(TextAlign a) { return static_cast<int>(a) / 3; }
 
 TextRequest::LineAlign lineAlignOf(TextAlign a) {
     switch (column(a)) {
-        case 0: return TextRequest::LineAlign::Left;
-        case 1: return TextRequest::LineAlign::Center;
-        default: return TextRequest::LineAlign::Right;
+    case 0: return TextRequest::LineAlign::Left;
+    case 1: return TextRequest::LineAlign::Center;
+    default: return TextRequest::LineAlign::Right;
     }
 }
 

@@ -29,26 +29,26 @@ void Toast::step(float deltaTime, long frame) {
 void Toast::advance(Run& run, float deltaTime) {
     for (;;) {
         switch (run.phase) {
-            case Phase::fadeIn:
-                if (fadeInAndOut(*run.label, true, fadeTime, run.counter, deltaTime)) return;
-                run.phase = Phase::hold;
-                run.counter = 0.0f;
-                break;
-            case Phase::hold:
-                if (run.counter < run.duration) {
-                    run.counter += deltaTime;
-                    return;
-                }
-                run.phase = Phase::fadeOut;
-                run.counter = 0.0f;
-                break;
-            case Phase::fadeOut:
-                if (fadeInAndOut(*run.label, false, fadeTime, run.counter, deltaTime)) return;
-                run.phase = Phase::done;
-                run.label->setActive(false);
-                if (engine::ui::Text* element = textOf(*run.label)) element->setColor(run.savedColor);
+        case Phase::fadeIn:
+            if (fadeInAndOut(*run.label, true, fadeTime, run.counter, deltaTime)) return;
+            run.phase = Phase::hold;
+            run.counter = 0.0f;
+            break;
+        case Phase::hold:
+            if (run.counter < run.duration) {
+                run.counter += deltaTime;
                 return;
-            case Phase::done: return;
+            }
+            run.phase = Phase::fadeOut;
+            run.counter = 0.0f;
+            break;
+        case Phase::fadeOut:
+            if (fadeInAndOut(*run.label, false, fadeTime, run.counter, deltaTime)) return;
+            run.phase = Phase::done;
+            run.label->setActive(false);
+            if (engine::ui::Text* element = textOf(*run.label)) element->setColor(run.savedColor);
+            return;
+        case Phase::done: return;
         }
     }
 }
