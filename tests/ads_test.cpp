@@ -83,8 +83,9 @@ protected:
         analytics = std::make_unique<RecordingAnalytics>(*engine);
     }
     void TearDown() override {
-        destroyControllers();
+        // The network's ad views live under the persistent root too, so the network goes first.
         network.reset();
+        destroyControllers();
         interface.reset();
         engine.reset();
         fs::remove_all(dir);

@@ -182,7 +182,7 @@ TEST_F(OnlineTest, ThePictureOfTheDocumentIsShownWhole) {
 }
 
 TEST_F(OnlineTest, APictureThatCannotBeShownStillOpensTheDialog) {
-    std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0", 33);
+    std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0", 29);
     const std::vector<std::pair<std::string, LoopbackServer::Document>> pictures{
         {"not a picture", {"<html>surprise</html>", 200, "image/png"}},
         {"a header claiming 100000 x 100000 pixels", {huge + std::string(2000, '\0'), 200, "image/png"}},
