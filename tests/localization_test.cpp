@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ui/LocalizationEnvironment.h"
+#include "ui/InterfaceTexts.h"
 #include "ui/LocalizationManager.h"
 
 using ui::LocalizationError;
@@ -19,102 +20,11 @@ using ui::LocalizationManager;
 
 namespace {
 
-// Every text the interface asks for. Each shipped table must hold exactly these.
-const std::set<std::string> kInterfaceKeys = {
-    "ABOUT",
-    "AUTO_COMPLETE",
-    "AUTO_COMPLETE_QUESTION",
-    "BACKGROUND",
-    "BACKGROUND_TAB",
-    "BEST_MOVES",
-    "BEST_SCORE",
-    "BEST_TIME",
-    "BEST_VEGAS_SCORE",
-    "CANCEL",
-    "CARD_BACK",
-    "CARD_BACK_TAB",
-    "CARD_FACE",
-    "CARD_FACE_TAB",
-    "COMPLETE",
-    "CONGRATULATIONS",
-    "CONTACT_US",
-    "CUSTOMIZATION",
-    "DRAW_OPTION",
-    "FOUNDATION_TO_TABLEAU",
-    "GAMES_PLAYED",
-    "GAMES_WON",
-    "GO_BACK",
-    "HINT",
-    "INFORMATION",
-    "LAYOUT_STYLE",
-    "LEFT_HANDED",
-    "LEFT_HANDED_UNDER_TEXT",
-    "MOVE",
-    "NEW_BEST",
-    "NEW_GAME",
-    "NO",
-    "NO_MORE_MOVES",
-    "ONE_CARD",
-    "ONE_CARD_OPTION",
-    "ONE_CARD_UNDER_TEXT",
-    "PLAY_ANOTHER",
-    "POINTS",
-    "PRIVACY_POLICY",
-    "QUIT_BUTTON",
-    "QUIT_QUESTION",
-    "QUIT_TITLE",
-    "RATE_5_STARS_TEXT",
-    "RATE_AND_SHARE_MESSAGE",
-    "RATE_DONE",
-    "RATE_MESSAGE",
-    "RATE_TITLE",
-    "RATE_US",
-    "REPLAY_GAME",
-    "RESET",
-    "RESET_SCORES",
-    "RESET_VEGAS_SCORE",
-    "RIGHT_HANDED",
-    "RIGHT_HANDED_UNDER_TEXT",
-    "RULES",
-    "SCORE",
-    "SCORES",
-    "SCORING",
-    "SCORING_MODE",
-    "SCORING_STANDARD",
-    "SCORING_STANDARD_UNDER_TEXT",
-    "SCORING_VEGAS",
-    "SCORING_VEGAS_CUMULATIVE",
-    "SCORING_VEGAS_CUMULATIVE_UNDER_TEXT",
-    "SCORING_VEGAS_UNDER_TEXT",
-    "SETTINGS",
-    "SHARE",
-    "SHARE_APP",
-    "SHARE_COPIED",
-    "SHARE_I_GOT",
-    "SHARE_SCORE",
-    "SHARE_TITLE",
-    "SOUNDS",
-    "SOUNDS_UNDER_TEXT",
-    "START_NEW_GAME",
-    "TABLEAU_TO_FOUNDATION",
-    "TAKE_EFFECT",
-    "THREE_CARD",
-    "THREE_CARDS_OPTION",
-    "THREE_CARDS_UNDER_TEXT",
-    "TIME",
-    "TIME_BONUS",
-    "TIME_BONUS_RULE",
-    "TIME_MINUS",
-    "TURN_OVER",
-    "UNDO",
-    "UNDO_OK",
-    "UNDO_QUESTION",
-    "UNDO_TITLE",
-    "VEGAS_WARNING",
-    "WASTE_TO_FOUNDATION",
-    "WASTE_TO_TABLEAU",
-    "YES",
-};
+// Every text the interface asks for: the component's own list, the one place the keys are kept.
+std::set<std::string> interfaceKeys() {
+    const auto keys = LocalizationManager::requiredKeys();
+    return {keys.begin(), keys.end()};
+}
 
 const std::filesystem::path kAssets = SOLITAIRE_ASSET_DIR;
 const std::filesystem::path kFixtures = std::filesystem::path(SOLITAIRE_TEST_DATA_DIR) / "l10n";
@@ -134,11 +44,12 @@ bool separatesNumber(char c) { return c == ' ' || std::ispunct(static_cast<unsig
 
 }  // namespace
 
-TEST(LocalizationKeys, ComponentListIsTheInterfaceKeyList) {
-    const auto keys = LocalizationManager::requiredKeys();
-    const std::set<std::string> listed(keys.begin(), keys.end());
-    EXPECT_EQ(listed.size(), keys.size()) << "a key is listed twice";
-    EXPECT_EQ(listed, kInterfaceKeys);
+TEST(LocalizationKeys, ComponentListHoldsEveryKeyTheSceneUsesOnce) {
+    const std::set<std::string> listed = interfaceKeys();
+    EXPECT_EQ(listed.size(), LocalizationManager::requiredKeys().size()) << "a key is listed twice";
+    for (const ui::TextAssignment& assignment : ui::interfaceTextAssignments())
+        EXPECT_TRUE(listed.count(assignment.key))
+            << assignment.owner << "/" << assignment.path << ": " << assignment.key;
 }
 
 TEST(ShippedTables, CoverTheMainLanguages) {
@@ -149,16 +60,17 @@ TEST(ShippedTables, CoverTheMainLanguages) {
 }
 
 TEST(ShippedTables, HoldEveryKeyAndNothingElseWithTexts) {
+    const std::set<std::string> keys = interfaceKeys();
     for (const auto& [code, table] : shippedTables()) {
         ASSERT_TRUE(table.is_object()) << code;
         std::set<std::string> present;
         for (const auto& [key, value] : table.items()) {
             present.insert(key);
-            EXPECT_TRUE(kInterfaceKeys.count(key)) << code << ": unknown key " << key;
+            EXPECT_TRUE(keys.count(key)) << code << ": unknown key " << key;
             ASSERT_TRUE(value.is_string()) << code << ": " << key;
             EXPECT_FALSE(value.get<std::string>().empty()) << code << ": empty " << key;
         }
-        for (const auto& key : kInterfaceKeys) {
+        for (const auto& key : keys) {
             EXPECT_TRUE(present.count(key)) << code << ": missing " << key;
         }
     }
