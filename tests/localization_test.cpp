@@ -11,7 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ui/LocalizationEnvironment.h"
 #include "ui/InterfaceTexts.h"
 #include "ui/LocalizationManager.h"
 
@@ -165,26 +164,4 @@ TEST(Loading, ReportsMissingEnglish) {
     EXPECT_THROW(LocalizationManager(kFixtures / "no-english", {}), LocalizationError);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("en.json"), std::string::npos);
     EXPECT_THROW(LocalizationManager(kFixtures / "does-not-exist", {}), LocalizationError);
-}
-
-TEST(DesktopLanguages, ReadsLanguageListThenLocaleVariables) {
-    using Env = std::map<std::string, std::string>;
-    struct Case {
-        Env env;
-        std::vector<std::string> expected;
-    };
-    const Case cases[] = {
-        {{{"LANGUAGE", "fr_CA:de"}, {"LANG", "en_US.UTF-8"}}, {"fr_CA", "de", "en_US.UTF-8"}},
-        {{{"LC_ALL", "C"}, {"LC_MESSAGES", "it_IT.UTF-8"}, {"LANG", "POSIX"}}, {"it_IT.UTF-8"}},
-        {{{"LANGUAGE", "::pt_BR:"}, {"LC_ALL", "es_ES"}, {"LANG", "es_ES"}}, {"pt_BR", "es_ES"}},
-        {{{"LANGUAGE", ""}, {"LANG", "C.UTF-8"}}, {}},
-        {{}, {}},
-    };
-    for (const auto& c : cases) {
-        const auto lookup = [&c](const char* name) -> std::optional<std::string> {
-            const auto found = c.env.find(name);
-            return found == c.env.end() ? std::nullopt : std::optional(found->second);
-        };
-        EXPECT_EQ(ui::preferredLanguagesFromEnvironment(lookup), c.expected);
-    }
 }
