@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "dialog_fixture.h"
+#include "engine/ui/Behaviour.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
@@ -417,4 +418,39 @@ TEST_F(DialogTest, ControlsThatOpenOrCloseADialogClick) {
     run(0.3);
     tap("settingsPopupLandscape/X");
     EXPECT_EQ(heard.size(), mark);
+}
+
+namespace {
+
+// Notes the events its button hears, in order.
+struct EventRecorder : engine::ui::Behaviour {
+    unsigned handledEvents() const override {
+        return engine::ui::PointerEnter | engine::ui::PointerExit | engine::ui::PointerDown | engine::ui::PointerUp |
+               engine::ui::PointerClick | engine::ui::Submit;
+    }
+    void pointerEnter(engine::ui::PointerEvent&) override { heard += "enter "; }
+    void pointerExit(engine::ui::PointerEvent&) override { heard += "exit "; }
+    void pointerDown(engine::ui::PointerEvent&) override { heard += "down "; }
+    void pointerUp(engine::ui::PointerEvent&) override { heard += "up "; }
+    void pointerClick(engine::ui::PointerEvent&) override { heard += "click "; }
+    void submit() override { heard += "submit "; }
+    std::string heard;
+};
+
+}  // namespace
+
+TEST_F(DialogTest, ThePressFromCodeWorksTheButtonOnce) {
+    game->touchit();
+    EXPECT_EQ(game->currentPopup, Popup::none);
+
+    game->button = element("panelLandscape/SettingsButton");
+    auto* recorder = game->button->addComponent<EventRecorder>();
+    game->touchit();
+    EXPECT_EQ(recorder->heard, "enter submit down up ");
+    EXPECT_EQ(game->currentPopup, Popup::settings);
+    run(0.3);
+    // One press: the dialog's close button pressed from code closes it and opens nothing else.
+    game->button = element("settingsPopupLandscape/X");
+    game->touchit();
+    EXPECT_EQ(game->currentPopup, Popup::none);
 }

@@ -90,15 +90,21 @@ Check atRest(std::string dump, const std::string& name) {
             true};
 }
 
-// An interface element by its path below the canvas: its text, whether it is shown, or its top edge in pixels.
-Check element(std::string dump, const std::string& path, const std::string& field, json expected) {
+// An interface element by its full path from its canvas: its text, whether it is shown, its rectangle in
+// pixels or its top edge.
+Check canvasElement(std::string dump, const std::string& path, const std::string& field, json expected) {
     return {std::move(dump), path + " " + field,
             [path, field](const json& d) {
                 for (const json& e : d.at("interface"))
-                    if (e.at("path") == "Canvas/" + path) return field == "top" ? e.at("rect")[1] : e.at(field);
+                    if (e.at("path") == path) return field == "top" ? e.at("rect")[1] : e.at(field);
                 return json("no element " + path);
             },
             std::move(expected)};
+}
+
+// An interface element of the game's canvas, by its path below it.
+Check element(std::string dump, const std::string& path, const std::string& field, json expected) {
+    return canvasElement(std::move(dump), "Canvas/" + path, field, std::move(expected));
 }
 
 struct Flow {
@@ -180,6 +186,14 @@ TEST_F(PlayFlowTest, ScriptedFlowsOnTheTable) {
          deal,
          {pile("undone", "PileTable1", "1_1"), value("undone", "/move", 2), value("dialog", "/currentPopup", "newgame"),
           value("dialog", "/move", 2), value("hint", "/currentPopup", "none"), value("hint", "/hintModeOn", true)}},
+        {"frame_times",
+         deal + " --fps",
+         {canvasElement("on", "FPSDisplay/Frame Times", "shown", true),
+          canvasElement("on", "FPSDisplay/Frame Times", "text", "16.7 ms (60 fps)"),
+          canvasElement("on", "FPSDisplay/Frame Times", "rect", {0.0, 0.0, 1280.0, 14.0}),
+          canvasElement("off", "FPSDisplay/Frame Times", "shown", false),
+          canvasElement("portrait", "FPSDisplay/Frame Times", "shown", true),
+          canvasElement("portrait", "FPSDisplay/Frame Times", "rect", {0.0, 0.0, 720.0, 25.0})}},
         {"escape_at_table",
          deal,
          {value("asked", "/currentPopup", "quit"), element("asked", "quitPopup", "shown", true),

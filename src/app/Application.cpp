@@ -30,6 +30,7 @@
 #include "platform/SdlBackend.h"
 #include "platform/SdlUrlOpener.h"
 #include "platform/TestAdNetwork.h"
+#include "ui/FPSDisplay.h"
 
 namespace app {
 
@@ -168,6 +169,8 @@ void Application::makeEngine(const CommandLine& options) {
     engine_->setTargetFrameRate(60);
     engine_->setSystemServices(makeSystemServices(options, engineOptions.dataDir));
     interface_ = std::make_unique<engine::ui::UiRoot>(*engine_);
+    frameTimes_ = &ui::FPSDisplay::create(engine_->persistentRoot(), engine_->camera());
+    frameTimes_->setShown(options.fps);
     if (!options.headless)
         if (auto placement = persistence::preferences::windowPlacement.read(engine_->preferences()))
             engine_->backend()->restoreWindowPlacement(*placement);
@@ -248,6 +251,7 @@ void Application::addShellKeys() {
     engine_->addFrameCallback([this] {
         engine::Backend* backend = engine_->backend();
         if (backend && engine_->keyPressed(engine::Key::Fullscreen)) backend->setFullscreen(!backend->fullscreen());
+        if (engine_->keyPressed(engine::Key::FrameTimes)) frameTimes_->toggle();
         // The game decides what the back key does; without it there is nothing to go back to.
         if (!game_ && engine_->backPressed()) engine_->quit();
     });

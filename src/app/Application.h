@@ -21,6 +21,9 @@ namespace platform {
 class AnalyticsLog;
 class TestAdNetwork;
 }  // namespace platform
+namespace ui {
+class FPSDisplay;
+}
 
 namespace app {
 
@@ -68,6 +71,8 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     // Made with the engine, before any scene is loaded: scene files describe the interface.
     std::unique_ptr<engine::ui::UiRoot> interface_;
+    // The frame-time line, on the engine's persistent root.
+    ui::FPSDisplay* frameTimes_ = nullptr;
     // The ad service and analytics the advertising controller uses; torn down before the engine's scenes.
     std::unique_ptr<platform::AnalyticsLog> analytics_;
     std::unique_ptr<platform::TestAdNetwork> adNetwork_;

@@ -25,9 +25,13 @@ AutomationStep event(Kind kind) {
 }
 
 AutomationStep key(ScriptArguments& a) {
-    static const std::map<std::string, engine::Key> keys{
-        {"back", engine::Key::Back}, {"escape", engine::Key::Escape},   {"undo", engine::Key::Undo},
-        {"hint", engine::Key::Hint}, {"newgame", engine::Key::NewGame}, {"fullscreen", engine::Key::Fullscreen}};
+    static const std::map<std::string, engine::Key> keys{{"back", engine::Key::Back},
+                                                         {"escape", engine::Key::Escape},
+                                                         {"undo", engine::Key::Undo},
+                                                         {"hint", engine::Key::Hint},
+                                                         {"newgame", engine::Key::NewGame},
+                                                         {"fullscreen", engine::Key::Fullscreen},
+                                                         {"frametimes", engine::Key::FrameTimes}};
     const std::string name = a.word("KEY");
     const auto it = keys.find(name);
     if (it == keys.end()) throw ScriptError("unknown key \"" + name + "\"");

@@ -110,6 +110,7 @@ const std::map<std::string, Option>& options() {
     static const std::map<std::string, Option> table{
         {"--help", {false, [](CommandLine& c, const std::string&) { c.help = true; }}},
         {"--headless", {false, [](CommandLine& c, const std::string&) { c.headless = true; }}},
+        {"--fps", {false, [](CommandLine& c, const std::string&) { c.fps = true; }}},
         {"--size", {true, parseSize}},
         {"--dpi", {true, parseDpi}},
         {"--assets", text("--assets", [](CommandLine& c) -> std::string& { return c.assetDir; })},
@@ -189,6 +190,7 @@ std::string usage() {
            "  --headless            no window; needs --script or --screenshot\n"
            "  --script FILE         runs an automation script headless (one command per line)\n"
            "  --screenshot FILE     writes one frame of the start screen as PNG and exits\n"
+           "  --fps                 shows the frame time and frame rate at the top (F3 switches it)\n"
            "  --help                this text\n";
 }
 

@@ -29,6 +29,8 @@ struct CommandLine {
     std::string script;
     // Headless: draw one frame of the start screen to this PNG and exit.
     std::string screenshot;
+    // Shows the frame-time line from the start (F3 switches it on the desktop).
+    bool fps = false;
     GameOptions game;
     // "loading", "splash" or "game"; empty: the loading scene in a window, the game scene headless.
     std::string startScene;

@@ -4,7 +4,7 @@
 namespace engine {
 
 // Back is the device's back key; Escape is the desktop's cancel key, which asks before leaving the game.
-enum class Key { Back, Escape, Undo, Hint, NewGame, Fullscreen };
+enum class Key { Back, Escape, Undo, Hint, NewGame, Fullscreen, FrameTimes };
 
 struct InputEvent {
     enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, Resize, Pause, Resume, Quit };

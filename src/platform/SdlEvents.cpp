@@ -84,6 +84,7 @@ std::optional<engine::Key> SdlEvents::key(const SDL_KeyboardEvent& event) {
     case SDLK_n:
         if (plain) return engine::Key::NewGame;
         break;
+    case SDLK_F3: return engine::Key::FrameTimes;
     case SDLK_F11: return engine::Key::Fullscreen;
     default: break;
     }

@@ -113,12 +113,16 @@ void EventSystem::pointerUp(Vec2 screen) {
     reset();
 }
 
-bool EventSystem::send(SceneObject& object, PointerEventKind kind) {
+bool sendEvent(SceneObject& object, PointerEventKind kind, PointerEvent& event) {
     SceneObject* target = handlerOf(&object, kind);
     if (!target) return false;
-    PointerEvent event = event_;
     deliver(*target, kind, event);
     return true;
+}
+
+bool EventSystem::send(SceneObject& object, PointerEventKind kind) {
+    PointerEvent event = event_;
+    return sendEvent(object, kind, event);
 }
 
 void EventSystem::forget(const SceneObject& object) {

@@ -55,4 +55,8 @@ private:
     std::vector<SceneObject*> hovered_;
 };
 
+// Sends `event` to the first element at or above `object` that takes `kind`; false when none does. For
+// presses made from code, with no finger behind them.
+bool sendEvent(SceneObject& object, PointerEventKind kind, PointerEvent& event);
+
 }  // namespace engine::ui
