@@ -44,7 +44,17 @@ struct Table {
     }
 };
 
-void adFrames(bench::FrameFigures& banner, bench::FrameFigures& interstitial) {
+// The frame in which the player deals anew: the deal, the interstitial it asks for opening, and the frame drawn.
+void dealingFrame(Table& table, GameScript& game, bench::FrameFigures& figures) {
+    const auto from = std::chrono::steady_clock::now();
+    game.resetGame(true);
+    table.engine.runFrame(bench::frameStep);
+    figures.micros.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count());
+}
+
+// Returns how many of the rounds' deals opened an interstitial.
+int adFrames(bench::FrameFigures& banner, bench::FrameFigures& dealing, bench::FrameFigures& interstitial) {
     platform::TestAdNetworkSettings settings;
     settings.latency = 0.2;
     Table table(settings);
@@ -54,16 +64,20 @@ void adFrames(bench::FrameFigures& banner, bench::FrameFigures& interstitial) {
     auto game = std::make_unique<GameScript>(table.engine, 1);
     game->start();
     table.settle(11 * 60);  // the banner's first turn
+    int shown = 0;
     for (int round = 0; round < rounds; ++round) {
         for (int f = 0; f < 120; ++f) banner.frame(table.engine);
-        game->resetGame(true);
+        dealingFrame(table, *game, dealing);
+        shown += table.network.fullScreenShowing();
+        // Closed with its close button as soon as the countdown lets it.
         while (table.network.fullScreenShowing()) {
-            interstitial.frame(table.engine);
             table.network.closeFullScreen();
+            interstitial.frame(table.engine);
         }
         table.settle(11 * 60);
     }
     game.reset();
+    return shown;
 }
 
 double loadingToGame() {
@@ -87,10 +101,12 @@ double loadingToGame() {
 }  // namespace
 
 int main() {
-    bench::FrameFigures banner, interstitial;
-    adFrames(banner, interstitial);
-    std::printf("1280x720, software drawing, %d rounds, budget %.0f us\n", rounds, bench::budgetMicros);
+    bench::FrameFigures banner, dealing, interstitial;
+    const int shown = adFrames(banner, dealing, interstitial);
+    std::printf("1280x720, software drawing, %d rounds (%d interstitials shown), budget %.0f us\n", rounds, shown,
+                bench::budgetMicros);
     banner.print("table with the banner");
+    dealing.print("new deal opening the interstitial");
     interstitial.print("interstitial over a new deal");
     double best = 1e9, worst = 0.0;
     for (int i = 0; i < rounds; ++i) {

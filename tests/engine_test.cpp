@@ -174,6 +174,39 @@ TEST_F(EngineTest, DestroyedObjectEndsItsTweensSilently) {
     engine.tweens().finish(t);
 }
 
+namespace {
+// Counts its own destruction, so a test sees when the engine frees it.
+struct Tracked : Component {
+    explicit Tracked(int& freed) : freed_(freed) {}
+    ~Tracked() override { ++freed_; }
+    int& freed_;
+};
+struct Other : Component {};
+}  // namespace
+
+TEST_F(EngineTest, DestroyedComponentGoesAtTheEndOfTheFrameAndItsObjectStays) {
+    SceneObject& a = object("a");
+    SceneObject* child = a.createChild("child");
+    int freed = 0;
+    auto* tracked = a.addComponent<Tracked>(freed);
+    a.addComponent<Other>();
+    int tweenEnds = 0;
+    const int t = engine.tweens().move(a, {1, 0, 0}, {.duration = 1.0f, .onComplete = [&] { ++tweenEnds; }});
+    a.destroyComponent(*tracked);
+    a.destroyComponent(*tracked);
+    EXPECT_TRUE(tracked->removalPending());
+    EXPECT_EQ(a.getComponent<Tracked>(), tracked);  // still there for the rest of this frame
+    run(1);
+    EXPECT_EQ(freed, 1);
+    EXPECT_EQ(a.getComponent<Tracked>(), nullptr);
+    EXPECT_NE(a.getComponent<Other>(), nullptr);
+    EXPECT_EQ(engine.scene().find("a"), &a);
+    EXPECT_EQ(a.find("child"), child);
+    EXPECT_TRUE(engine.tweens().isRunning(t));
+    run(61);
+    EXPECT_EQ(tweenEnds, 1);
+}
+
 TEST_F(EngineTest, CompletionMayStartAnotherTween) {
     SceneObject& a = object("a");
     engine.tweens().move(a, {1, 0, 0}, {.duration = 0.1f, .onComplete = [&] {

@@ -9,6 +9,8 @@ class Component {
 public:
     virtual ~Component() = default;
     SceneObject* owner() const { return owner_; }
+    // True once SceneObject::destroyComponent was called on it; it goes at the end of the frame.
+    bool removalPending() const { return removalPending_; }
 
 protected:
     // Called once the component is attached, so it can look at its object.
@@ -17,6 +19,7 @@ protected:
 private:
     friend class SceneObject;
     SceneObject* owner_ = nullptr;
+    bool removalPending_ = false;
 };
 
 }  // namespace engine

@@ -35,6 +35,7 @@ void Scene::flushDestroyed() {
 }
 
 void Scene::flushIn(SceneObject& node) {
+    node.removePendingComponents();
     auto& children = node.children_;
     for (std::size_t i = 0; i < children.size();) {
         if (children[i]->destroyPending_) {

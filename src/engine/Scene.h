@@ -31,7 +31,7 @@ public:
     void removeDestroyListener(int handle);
     void notifyDestroyed(SceneObject& object);
 
-    // Frees every object whose destroy() was called.
+    // Frees every object whose destroy() was called and every component given to destroyComponent().
     void flushDestroyed();
     void markForDestroy(SceneObject& object) { doomed_.push_back(object.id()); }
 

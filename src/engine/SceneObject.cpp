@@ -116,6 +116,16 @@ void SceneObject::destroy() {
     if (scene_) scene_->markForDestroy(*this);
 }
 
+void SceneObject::destroyComponent(Component& component) {
+    if (component.owner_ != this || component.removalPending_) return;
+    component.removalPending_ = true;
+    if (scene_) scene_->markForDestroy(*this);
+}
+
+void SceneObject::removePendingComponents() {
+    std::erase_if(components_, [](const auto& c) { return c->removalPending_; });
+}
+
 void SceneObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component* raw = component.get();

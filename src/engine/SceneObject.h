@@ -85,6 +85,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Removes one component of this object at the end of the frame; the object and its other components stay.
+    void destroyComponent(Component& component);
 
     // Removes the object (and its subtree) at the end of the frame; tweens bound to it end with it.
     void destroy();
@@ -94,6 +96,7 @@ private:
     friend class Scene;
     void attach(std::unique_ptr<Component> component);
     void setSceneRecursive(Scene* scene);
+    void removePendingComponents();
 
     std::string name_;
     long id_;
