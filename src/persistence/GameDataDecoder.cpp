@@ -1,3 +1,4 @@
+// Reading a saved game: the file's object graph into a GameData record.
 #include <stdexcept>
 
 #include "persistence/GameDataFormat.h"

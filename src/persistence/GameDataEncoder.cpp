@@ -1,3 +1,4 @@
+// Writing a saved game: a GameData record as the object graph the standard formatter writes, byte for byte.
 #include "persistence/GameDataFormat.h"
 #include "persistence/GameDataSchema.h"
 #include "persistence/NrbfWriter.h"
