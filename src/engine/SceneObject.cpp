@@ -17,6 +17,9 @@ SceneObject::~SceneObject() {
     // Children go first so listeners see a subtree torn down from the leaves.
     children_.clear();
     if (scene_) scene_->notifyDestroyed(*this);
+    // Components go in the reverse order of their adding, so one added later may hold on to an earlier one
+    // (a guard listening to the scroll bar beside it) until its own end.
+    while (!components_.empty()) components_.pop_back();
 }
 
 bool SceneObject::activeInHierarchy() const {
