@@ -9,6 +9,7 @@
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/BoxCollider.h"
 #include "engine/Engine.h"
@@ -665,6 +666,49 @@ TEST_F(IdleTest, TimedStepsAndWakeSourcesSetHowLongTheLoopMaySleep) {
     engine.clock().setTimeScale(0.5f);
     EXPECT_NEAR(engine.idleTime(), 2.0, 1e-6);
     engine.clock().setTimeScale(0.0f);
+    EXPECT_EQ(engine.idleTime(), std::numeric_limits<double>::infinity());
+}
+
+namespace {
+
+// A download that ends only when the test lets it, however many frames poll it.
+class HeldWebClient : public WebClient {
+public:
+    int get(const WebRequest&, Done done) override {
+        done_ = std::move(done);
+        return 1;
+    }
+    void cancel(int) override { done_ = nullptr; }
+    void poll() override {
+        ++polls;
+        if (release && done_) std::exchange(done_, nullptr)(WebResponse{true, 200, "{}", {}});
+    }
+    std::size_t inFlight() const override { return done_ ? 1 : 0; }
+    int polls = 0;
+    bool release = false;
+
+private:
+    Done done_;
+};
+
+}  // namespace
+
+TEST_F(IdleTest, ADownloadInFlightKeepsTheLoopAwakeUntilItEnds) {
+    auto owned = std::make_unique<HeldWebClient>();
+    HeldWebClient& web = *owned;
+    SystemServices services;
+    services.web = std::move(owned);
+    engine.setSystemServices(std::move(services));
+    bool done = false;
+    engine.web().get(WebRequest{"http://127.0.0.1/version.json"}, [&](const WebResponse&) { done = true; });
+    for (int frame = 0; frame < 30; ++frame) {
+        EXPECT_EQ(engine.idleTime(), 0.0) << "frame " << frame;
+        run(1);
+    }
+    EXPECT_EQ(web.polls, 30);
+    web.release = true;
+    run(1);
+    EXPECT_TRUE(done);
     EXPECT_EQ(engine.idleTime(), std::numeric_limits<double>::infinity());
 }
 

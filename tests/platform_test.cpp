@@ -460,6 +460,17 @@ SDL_Event mouseMotion(int x, int y, Uint32 which = 0) {
     return e;
 }
 
+SDL_Event wheel(float notches, int x, int y, float sideways = 0.0f) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.preciseY = notches;
+    e.wheel.y = static_cast<Sint32>(notches);
+    e.wheel.preciseX = sideways;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = y;
+    return e;
+}
+
 SDL_Event finger(Uint32 type, float x, float y, SDL_FingerID id = 1, SDL_TouchID touch = 7) {
     SDL_Event e{};
     e.type = type;
@@ -492,7 +503,8 @@ struct EventCase {
 };
 
 bool sameEvent(const InputEvent& a, const InputEvent& b) {
-    return a.kind == b.kind && a.x == b.x && a.y == b.y && a.key == b.key && a.width == b.width && a.height == b.height;
+    return a.kind == b.kind && a.x == b.x && a.y == b.y && a.key == b.key && a.width == b.width &&
+           a.height == b.height && a.notches == b.notches;
 }
 
 }  // namespace
@@ -517,6 +529,9 @@ TEST(SdlEventsTest, DesktopEventsBecomeGameEvents) {
         {"left release", mouseButton(SDL_MOUSEBUTTONUP, 5, 6), InputEvent::pointer(Kind::PointerUp, 5, 6)},
         {"right press", mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT), std::nullopt},
         {"mouse move", mouseMotion(7, 8), InputEvent::pointer(Kind::PointerMove, 7, 8)},
+        {"wheel notch towards the player", wheel(-1.0f, 30, 40), InputEvent::wheel(30, 40, -1.0f)},
+        {"touchpad scroll in fractions", wheel(0.375f, 30, 40), InputEvent::wheel(30, 40, 0.375f)},
+        {"sideways scroll only", wheel(0.0f, 30, 40, 2.0f), std::nullopt},
         {"touch echoed as mouse press", mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
          std::nullopt},
         {"touch echoed as mouse move", mouseMotion(1, 1, SDL_TOUCH_MOUSEID), std::nullopt},

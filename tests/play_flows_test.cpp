@@ -381,3 +381,29 @@ TEST_F(PlayFlowTest, SettingsSpeakTheDeviceLanguage) {
         EXPECT_TRUE(fs::exists(folder / "settings.png"));
     }
 }
+
+TEST_F(PlayFlowTest, TheWheelScrollsTheListUnderThePointer) {
+    fs::path folder;
+    ASSERT_EQ(play({"wheel_scrolls_lists", "--deal " + fixedDeal(), {}}, folder), 0) << readFile(folder / "out.txt");
+    const std::string settings = "settingsPopupLandscape/Mask/ScrollView";
+    // Two notches of 120 units over the 1228 units the settings list can travel; one over the 790 of the faces.
+    const struct {
+        const char* dump;
+        std::string path;
+        const char* field;
+        double expected;
+    } checks[] = {
+        {"down", settings, "scroll", 1.0 - 240.0 / 1228.0},
+        {"down", settings + "/ScrollHint", "alpha", 0.0},
+        {"top", settings, "scroll", 1.0},
+        {"top", settings + "/ScrollHint", "alpha", 1.0},
+        {"outside", settings, "scroll", 1.0},
+        {"faces", "customizationPopup/Mask/FrontScrollView", "scroll", 1.0 - 120.0 / 790.0},
+    };
+    for (const auto& c : checks) {
+        const json dump = json::parse(std::ifstream(folder / (std::string(c.dump) + ".json")));
+        const json read = element(c.dump, c.path, c.field, nullptr).read(dump);
+        ASSERT_TRUE(read.is_number()) << c.dump << ": " << c.path << " " << read;
+        EXPECT_NEAR(read.get<double>(), c.expected, 1e-4) << c.dump << ": " << c.path << " " << c.field;
+    }
+}

@@ -300,6 +300,100 @@ TEST_F(UiTest, ScrollBarFollowsTheContentAndMovesIt) {
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-3);
 }
 
+namespace {
+
+struct WheelCase {
+    const char* name;
+    std::vector<float> notches;  // one wheel event per frame
+    float position;              // where the list comes to rest
+};
+
+}  // namespace
+
+TEST_F(UiTest, AWheelScrollsTheListUnderThePointerInEasedNotches) {
+    load(scrollScene);
+    auto* scroll = findElement<ScrollView>(engine, "Scroll");
+    auto* bar = findElement<Scrollbar>(engine, "Scroll/Scrollbar Vertical");
+    const Vec2 over = center("Item");
+    // 900 units of content in a 300-unit view: a notch of 120 units is a fifth of the travel.
+    const WheelCase cases[] = {
+        {"one notch towards the player", {-1.0f}, 0.8f},
+        {"touchpad fractions add up", {-0.25f, -0.25f, -0.25f, -0.25f}, 0.8f},
+        {"quick notches queue", {-1.0f, -1.0f, -1.0f}, 0.4f},
+        {"back up", {-2.0f, 1.0f}, 0.8f},
+        {"far beyond the bottom stops at it", {-9.0f}, 0.0f},
+        {"beyond the top springs back", {-1.0f, 4.0f}, 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scroll->setVerticalNormalizedPosition(1.0f);
+        run(1);
+        for (float n : c.notches) {
+            engine.pushEvent(InputEvent::wheel(over.x, over.y, n));
+            run(1);
+        }
+        run(120);
+        EXPECT_NEAR(scroll->verticalNormalizedPosition(), c.position, 1e-3);
+        EXPECT_NEAR(bar->value(), c.position, 1e-3);
+        EXPECT_FALSE(scroll->wheeling());
+    }
+}
+
+TEST_F(UiTest, ANotchGlidesOverAFewFramesAndStretchesAnElasticEndAsAFingerWould) {
+    load(scrollScene);
+    auto* scroll = findElement<ScrollView>(engine, "Scroll");
+    const Vec2 over = center("Item");
+    engine.pushEvent(InputEvent::wheel(over.x, over.y, -1.0f));
+    run(1);
+    const float first = 1.0f - scroll->verticalNormalizedPosition();
+    EXPECT_GT(first, 0.05f);   // it starts at once,
+    EXPECT_LT(first, 0.195f);  // but does not jump the whole notch
+    run(5);                    // nearly all of it within a tenth of a second
+    EXPECT_GT(1.0f - scroll->verticalNormalizedPosition(), 0.18f);
+
+    // Pulled beyond the top, elastic content gives a little and meets resistance, then springs back.
+    scroll->setVerticalNormalizedPosition(1.0f);
+    engine.pushEvent(InputEvent::wheel(over.x, over.y, 3.0f));
+    run(12);
+    const float stretched = scroll->verticalNormalizedPosition();
+    EXPECT_GT(stretched, 1.0f);
+    EXPECT_LT(stretched, 1.0f + 360.0f / 600.0f * 0.5f);
+    run(120);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f, 1e-3);
+
+    scroll->setMovement(ScrollView::Movement::Clamped);
+    for (int frame = 0; frame < 12; ++frame) {
+        engine.pushEvent(InputEvent::wheel(over.x, over.y, 1.0f));
+        run(1);
+        EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    }
+    // Held at the top, the turns beyond it are not saved up: one notch down moves at once.
+    engine.pushEvent(InputEvent::wheel(over.x, over.y, -1.0f));
+    run(30);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.8f, 1e-3);
+}
+
+TEST_F(UiTest, AWheelAwayFromAnyListOrUnderAFingerScrollsNothing) {
+    load(scrollScene);
+    auto* scroll = findElement<ScrollView>(engine, "Scroll");
+    const int back = countClicks("Back");
+    engine.pushEvent(InputEvent::wheel(50.0f, 50.0f, -3.0f));
+    run(30);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    EXPECT_EQ(clicks(back), 0);
+
+    // A finger that starts dragging the list takes over from a wheel still playing out.
+    const Vec2 at = center("Item");
+    engine.pushEvent(InputEvent::wheel(at.x, at.y, -3.0f));
+    run(1);
+    press(at);
+    const float held = scroll->verticalNormalizedPosition();
+    EXPECT_FALSE(scroll->wheeling());
+    run(30);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), held);
+    release(at);
+}
+
 TEST_F(UiTest, MaskClipsDrawingAndTouchesOfItsChildren) {
     load(scrollScene);
     const int far = countClicks("Far");

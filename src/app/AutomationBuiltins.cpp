@@ -17,6 +17,7 @@ using Kind = engine::InputEvent::Kind;
 // A day of game time is far beyond any test and keeps a typo from running for hours.
 constexpr double longestAdvance = 86400.0;
 constexpr long largestScreen = 16384;
+constexpr int largestWheel = 100;
 
 float coordinate(ScriptArguments& a, const std::string& what) { return static_cast<float>(a.number(what)); }
 
@@ -37,6 +38,19 @@ AutomationStep key(ScriptArguments& a) {
     if (it == keys.end()) throw ScriptError("unknown key \"" + name + "\"");
     const engine::Key k = it->second;
     return [k](AutomationContext& c) { c.engine().pushEvent(InputEvent::keyDown(k)); };
+}
+
+// A mouse wheel or touchpad scroll at a point: DY notches, positive away from the player (towards the top).
+AutomationStep wheel(ScriptArguments& a) {
+    const float x = coordinate(a, "X");
+    const float y = coordinate(a, "Y");
+    const double notches = a.number("DY");
+    if (std::fabs(notches) > largestWheel)
+        throw ScriptError("DY must lie between -" + std::to_string(largestWheel) + " and " +
+                          std::to_string(largestWheel));
+    return [x, y, n = static_cast<float>(notches)](AutomationContext& c) {
+        c.engine().pushEvent(InputEvent::wheel(x, y, n));
+    };
 }
 
 AutomationStep advance(ScriptArguments& a) {
@@ -72,6 +86,7 @@ void addBuiltinCommands(AutomationCommands& commands) {
     });
     commands.add("up", "up",
                  [](ScriptArguments&) -> AutomationStep { return [](AutomationContext& c) { c.release(); }; });
+    commands.add("wheel", "wheel X Y DY", wheel);
     commands.add("key", "key back|undo|hint|newgame|fullscreen", key);
     commands.add("advance", "advance SECONDS", advance);
     commands.add("resize", "resize W H", resize);

@@ -105,6 +105,8 @@ void addInterfaceDump(engine::Engine& engine, nlohmann::json& out) {
         nlohmann::json entry = {
             {"path", e.path}, {"shown", e.shown}, {"rect", {e.rect.x, e.rect.y, e.rect.width, e.rect.height}}};
         if (e.text) entry["text"] = *e.text;
+        if (e.alpha) entry["alpha"] = *e.alpha;
+        if (e.scroll) entry["scroll"] = *e.scroll;
         elements.push_back(std::move(entry));
     }
     out["interface"] = std::move(elements);

@@ -89,7 +89,8 @@ void Engine::dispatch(const InputEvent& event) {
     switch (event.kind) {
     case K::PointerDown:
     case K::PointerMove:
-    case K::PointerUp: input_.handle(event); break;
+    case K::PointerUp:
+    case K::Wheel: input_.handle(event); break;
     case K::KeyDown: keys_.push_back(event.key); break;
     case K::Resize:
         resizedThisFrame_ = true;
@@ -142,6 +143,8 @@ bool Engine::drawIfChanged() {
 
 double Engine::idleTime() const {
     if (tweens_.anyRunning() || input_.isDown() || pendingLoad_ || !queued_.empty() || quitRequested_) return 0.0;
+    // A download moves on only when the frame polls it; a sleeping loop would leave it waiting for the next wake.
+    if (system_.web->inFlight() > 0) return 0.0;
     double idle = timers_.untilNextDue(clock_);
     for (const auto& [handle, source] : wakeSources_) idle = std::min(idle, std::max(source(), 0.0));
     return idle;

@@ -92,7 +92,7 @@ public:
     bool drawIfChanged();
 
     // Real seconds the loop may sleep before a frame can change anything: 0 while a tween runs, a finger is
-    // down, events or a scene load are waiting; otherwise the time to the next timed step or to the
+    // down, events, a scene load or a download are waiting; otherwise the time to the next timed step or to the
     // soonest wake-up a wake source asks for (infinity when nothing is due).
     double idleTime() const;
     // A wake source answers how many real seconds may pass before its owner needs a frame; for work that

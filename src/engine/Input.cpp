@@ -25,6 +25,9 @@ void Input::handle(const InputEvent& event) {
         if (down_ && interfaceTouch_ && interface_) interface_->pointerMove(at);
         break;
     case InputEvent::Kind::PointerUp: released(at); break;
+    case InputEvent::Kind::Wheel:
+        if (interface_) interface_->pointerWheel(at, event.notches);
+        break;
     default: break;
     }
 }

@@ -26,6 +26,11 @@ public:
     virtual bool pointerDown(Vec2 screen) = 0;
     virtual void pointerMove(Vec2 screen) = 0;
     virtual void pointerUp(Vec2 screen) = 0;
+    // A wheel or touchpad scroll of `notches` at a point; the table has nothing to scroll.
+    virtual void pointerWheel(Vec2 screen, float notches) {
+        (void)screen;
+        (void)notches;
+    }
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@ void SdlEvents::translate(const SDL_Event& event, std::vector<InputEvent>& out) 
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION: mouse(event, out); break;
+    case SDL_MOUSEWHEEL: wheel(event.wheel, out); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: finger(event.tfinger, out); break;
@@ -37,6 +38,15 @@ void SdlEvents::mouse(const SDL_Event& event, std::vector<InputEvent>& out) cons
     const Kind kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp;
     out.push_back(InputEvent::pointer(kind, static_cast<float>(b.x) * pixelsPerPoint_,
                                       static_cast<float>(b.y) * pixelsPerPoint_));
+}
+
+void SdlEvents::wheel(const SDL_MouseWheelEvent& event, std::vector<InputEvent>& out) const {
+    // A touchpad scrolls in fractions of a notch. A "natural scrolling" setting arrives already flipped, as the
+    // player wants it, so the direction is taken as it comes.
+    const float notches = event.preciseY;
+    if (notches == 0.0f) return;
+    out.push_back(InputEvent::wheel(static_cast<float>(event.mouseX) * pixelsPerPoint_,
+                                    static_cast<float>(event.mouseY) * pixelsPerPoint_, notches));
 }
 
 void SdlEvents::finger(const SDL_TouchFingerEvent& event, std::vector<InputEvent>& out) {

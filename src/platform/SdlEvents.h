@@ -1,4 +1,4 @@
-// Turns SDL's window, mouse, finger and key events into the engine's input events (one finger, desktop keys).
+// Turns SDL's window, mouse, wheel, finger and key events into the engine's input events (one finger, desktop keys).
 #pragma once
 
 #include <SDL.h>
@@ -23,6 +23,7 @@ public:
 
 private:
     void mouse(const SDL_Event& event, std::vector<engine::InputEvent>& out) const;
+    void wheel(const SDL_MouseWheelEvent& event, std::vector<engine::InputEvent>& out) const;
     void finger(const SDL_TouchFingerEvent& event, std::vector<engine::InputEvent>& out);
     void window(const SDL_WindowEvent& event, std::vector<engine::InputEvent>& out);
     static std::optional<engine::Key> key(const SDL_KeyboardEvent& event);

@@ -22,6 +22,7 @@ public:
     virtual void beginDrag(PointerEvent&) {}
     virtual void drag(PointerEvent&) {}
     virtual void endDrag(PointerEvent&) {}
+    virtual void scroll(PointerEvent&) {}
 
     // Runs once per frame while the element is shown, with the real (unfrozen) frame time.
     virtual void tick(float /*realStep*/) {}

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
 namespace engine::ui {
@@ -120,6 +121,8 @@ std::vector<ElementInfo> describeElements(Engine& engine) {
         info.shown = o.activeInHierarchy();
         if (const auto* t = o.getComponent<Text>()) info.text = t->text();
         if (const auto* rt = o.getComponent<RectTransform>()) info.rect = rt->screenRect();
+        if (const auto* g = o.getComponent<CanvasGroup>()) info.alpha = g->alpha();
+        if (const auto* s = o.getComponent<ScrollView>()) info.scroll = s->verticalNormalizedPosition();
         out.push_back(std::move(info));
     });
     return out;

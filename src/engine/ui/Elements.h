@@ -51,7 +51,9 @@ struct ElementInfo {
     std::string path;
     bool shown = false;
     std::optional<std::string> text;
-    ScreenRect rect;  // pixels from the top-left
+    ScreenRect rect;              // pixels from the top-left
+    std::optional<float> alpha;   // of a transparency group
+    std::optional<float> scroll;  // of a scroll view: 1 at the top, 0 at the bottom
 };
 std::vector<ElementInfo> describeElements(Engine& engine);
 

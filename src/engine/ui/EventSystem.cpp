@@ -40,6 +40,7 @@ void deliver(SceneObject& object, PointerEventKind kind, PointerEvent& event) {
         case BeginDrag: b->beginDrag(event); break;
         case Drag: b->drag(event); break;
         case EndDrag: b->endDrag(event); break;
+        case Scroll: b->scroll(event); break;
         }
     }
 }
@@ -111,6 +112,13 @@ void EventSystem::pointerUp(Vec2 screen) {
     // A finger that lifts leaves every element it was over.
     hover(nullptr);
     reset();
+}
+
+void EventSystem::pointerWheel(Vec2 screen, float notches) {
+    SceneObject* target = handlerOf(raycast_(screen), Scroll);
+    if (!target) return;
+    PointerEvent event{screen, screen, {}, true, false, nullptr, notches};
+    deliver(*target, Scroll, event);
 }
 
 bool sendEvent(SceneObject& object, PointerEventKind kind, PointerEvent& event) {

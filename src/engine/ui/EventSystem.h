@@ -1,6 +1,7 @@
 // Routes the finger through the interface: finds the element under it, sends pointer enter, exit, down,
 // up and click, starts a drag once the finger has moved beyond the drag threshold (a drag takes the
-// touch from the button it began on, so that button is not clicked), and sends submit on request.
+// touch from the button it began on, so that button is not clicked), sends a wheel's scroll to the
+// element under the pointer, and sends submit on request.
 #pragma once
 
 #include <functional>
@@ -30,6 +31,8 @@ public:
     bool pointerDown(Vec2 screen) override;
     void pointerMove(Vec2 screen) override;
     void pointerUp(Vec2 screen) override;
+    // Scrolls the innermost element under the pointer that scrolls; a finger on the screen does not matter.
+    void pointerWheel(Vec2 screen, float notches) override;
 
     // Sends one event to the first element at or above `object` that takes it; false when none does.
     bool send(SceneObject& object, PointerEventKind kind);

@@ -22,6 +22,8 @@ enum PointerEventKind : unsigned {
     BeginDrag = 1u << 7,
     Drag = 1u << 8,
     EndDrag = 1u << 9,
+    // A wheel or touchpad scroll over the element.
+    Scroll = 1u << 10,
 };
 
 struct PointerEvent {
@@ -33,6 +35,8 @@ struct PointerEvent {
     bool dragging = false;
     // The element the finger went down on (the one that takes down, up and click).
     SceneObject* pressed = nullptr;
+    // Scroll: notches turned, fractions from a touchpad; positive away from the player, towards the top.
+    float scrollNotches = 0.0f;
 };
 
 }  // namespace engine::ui

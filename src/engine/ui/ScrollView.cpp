@@ -94,6 +94,8 @@ void ScrollView::setVerticalNormalizedPosition(float position) {
     const float wantMin = e->viewMin - position * (e->contentHeight() - e->viewHeight());
     moveContentTo(contentY() + (wantMin - e->contentMin));
     velocity_ = 0.0f;
+    wheeling_ = false;
+    wheelPending_ = 0.0f;
     syncScrollbar();
 }
 
@@ -115,7 +117,12 @@ std::optional<float> ScrollView::fingerInViewport(Vec2 screen) const {
     return map->inverse().apply(screen).y;
 }
 
-void ScrollView::initializeDrag(PointerEvent&) { velocity_ = 0.0f; }
+void ScrollView::initializeDrag(PointerEvent&) {
+    // A finger takes over from the wheel.
+    velocity_ = 0.0f;
+    wheeling_ = false;
+    wheelPending_ = 0.0f;
+}
 
 void ScrollView::beginDrag(PointerEvent& event) {
     // Measured from where the finger went down, so the content stays under the finger.
@@ -131,16 +138,51 @@ void ScrollView::drag(PointerEvent& event) {
     const auto finger = fingerInViewport(event.position);
     const auto e = extents();
     if (!finger || !e) return;
-    float y = contentStart_ + (*finger - fingerStart_);
-    const float over = overshoot(*e, y - contentY());
-    // Beyond an end the content stops at the limit, then elastic content gives a little way.
-    if (movement_ != Movement::Unrestricted) y += over;
-    if (movement_ == Movement::Elastic && over != 0.0f) y -= rubberBand(over, e->viewHeight());
-    moveContentTo(y);
+    follow(contentStart_ + (*finger - fingerStart_), *e);
     syncScrollbar();
 }
 
+void ScrollView::follow(float y, const Extents& e) {
+    const float over = overshoot(e, y - contentY());
+    // Beyond an end the content stops at the limit, then elastic content gives a little way.
+    if (movement_ != Movement::Unrestricted) y += over;
+    if (movement_ == Movement::Elastic && over != 0.0f) y -= rubberBand(over, e.viewHeight());
+    moveContentTo(y);
+}
+
 void ScrollView::endDrag(PointerEvent&) { dragging_ = false; }
+
+void ScrollView::scroll(PointerEvent& event) {
+    if (dragging_) return;
+    if (!wheeling_) {
+        wheeling_ = true;
+        wheelTarget_ = contentY();
+        velocity_ = 0.0f;
+    }
+    // Turning the wheel towards the player brings the rows below into view: the content moves up.
+    wheelPending_ -= event.scrollNotches * wheelStep_;
+}
+
+void ScrollView::playWheel(float step) {
+    const auto e = extents();
+    if (!e) {
+        wheeling_ = false;
+        return;
+    }
+    // Most of the travel comes at once and the rest eases in, as a wheel feels on the desktop.
+    constexpr float settled = 0.5f;
+    float part = wheelPending_ * (1.0f - std::exp(-step / wheelEasing));
+    if (std::fabs(wheelPending_ - part) < settled) part = wheelPending_;
+    wheelPending_ -= part;
+    wheelTarget_ += part;
+    follow(wheelTarget_, *e);
+    // Clamped content held by an end drops the travel beyond it, so the next turn back moves it at once.
+    if (movement_ == Movement::Clamped && contentY() != wheelTarget_) {
+        wheelTarget_ = contentY();
+        wheelPending_ = 0.0f;
+    }
+    if (wheelPending_ == 0.0f) wheeling_ = false;
+}
 
 void ScrollView::glide(float step, const Extents& e) {
     const float y = contentY();
@@ -167,7 +209,8 @@ void ScrollView::glide(float step, const Extents& e) {
 
 void ScrollView::tick(float step) {
     if (step <= 0.0f) return;
-    if (const auto e = extents(); e && !dragging_) glide(step, *e);
+    if (wheeling_ && !dragging_) playWheel(step);
+    else if (const auto e = extents(); e && !dragging_) glide(step, *e);
     const float y = contentY();
     if (dragging_ && inertia_ && hasPrevious_) {
         const float measured = (y - previousY_) / step;

@@ -1,6 +1,7 @@
 // A vertical scroll view: its content ("Viewport/Content") follows the finger, glides on with inertia
-// after release and springs back (elastic) or stops (clamped) at its ends; a linked vertical scroll bar
-// ("Scrollbar Vertical") shows and sets the position. Position 1 is the top, 0 the bottom.
+// after release and springs back (elastic) or stops (clamped) at its ends; a mouse wheel or a touchpad
+// scrolls it the same way, eased over a few frames; a linked vertical scroll bar ("Scrollbar Vertical")
+// shows and sets the position. Position 1 is the top, 0 the bottom.
 #pragma once
 
 #include <optional>
@@ -38,16 +39,24 @@ public:
     float velocity() const { return velocity_; }
     void stopMovement() { velocity_ = 0.0f; }
     bool dragging() const { return dragging_; }
+    // Canvas units one wheel notch scrolls: three lines of text, as desktop lists scroll.
+    static constexpr float defaultWheelStep = 3 * 40.0f;
+    void setWheelStep(float units) { wheelStep_ = units; }
+    // Seconds within which most of a notch's travel is done, so a notch glides instead of jumping.
+    static constexpr float wheelEasing = 0.04f;
+    // True while a wheel's travel is still being played out.
+    bool wheeling() const { return wheeling_; }
     Signal<float> onValueChanged;
 
     Scrollbar* scrollbar() const;
     RectTransform* content() const;
 
-    unsigned handledEvents() const override { return InitializeDrag | BeginDrag | Drag | EndDrag; }
+    unsigned handledEvents() const override { return InitializeDrag | BeginDrag | Drag | EndDrag | Scroll; }
     void initializeDrag(PointerEvent& event) override;
     void beginDrag(PointerEvent& event) override;
     void drag(PointerEvent& event) override;
     void endDrag(PointerEvent& event) override;
+    void scroll(PointerEvent& event) override;
     void tick(float step) override;
 
 private:
@@ -62,6 +71,9 @@ private:
     float overshoot(const Extents& e, float delta) const;
     std::optional<float> fingerInViewport(Vec2 screen) const;
     void moveContentTo(float y);
+    // Places the content where an unrestricted pull would take it to `y`, held at the ends as a finger is.
+    void follow(float y, const Extents& e);
+    void playWheel(float step);
     float contentY() const;
     void glide(float step, const Extents& e);
     void syncScrollbar();
@@ -81,6 +93,11 @@ private:
     float previousY_ = 0.0f;
     bool hasPrevious_ = false;
     float reportedPosition_ = -1.0f;
+    float wheelStep_ = defaultWheelStep;
+    bool wheeling_ = false;
+    // The wheel's travel still to play, and where the content would be without the ends holding it.
+    float wheelPending_ = 0.0f;
+    float wheelTarget_ = 0.0f;
     std::optional<float> barValue_;
 };
 

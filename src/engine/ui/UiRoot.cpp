@@ -78,6 +78,11 @@ void UiRoot::pointerUp(Vec2 screen) {
     events_.pointerUp(screen);
 }
 
+void UiRoot::pointerWheel(Vec2 screen, float notches) {
+    bindScene();
+    events_.pointerWheel(screen, notches);
+}
+
 SceneObject* UiRoot::raycast(Vec2 screen) {
     const auto all = canvases(engine_);
     for (auto it = all.rbegin(); it != all.rend(); ++it)

@@ -27,6 +27,7 @@ public:
     bool pointerDown(Vec2 screen) override;
     void pointerMove(Vec2 screen) override;
     void pointerUp(Vec2 screen) override;
+    void pointerWheel(Vec2 screen, float notches) override;
 
     // The frame's passes; the engine calls them through its frame callback and overlay.
     void tick(float realStep);
