@@ -174,7 +174,7 @@ TEST(ArtTree, InterfacePicturesExistUnderTheirNames) {
         "toggleCheckmark", "radioBackground", "radioCheckmark",  "switchTrackOn",   "switchTrackOff",
         "switchKnob",      "scrollbarTrack",  "scrollbarHandle", "progressBarBack", "progressBarFill",
         "starEmpty",       "starFull",        "backdrop",        "toast",           "selectionMarker",
-        "hintGlow"};
+        "hintGlow",        "focusRing"};
     std::set<std::string> files;
     for (const std::string& name : expected) files.insert(name + ".png");
     EXPECT_EQ(filesIn(kAssets / "Textures/UI"), files);

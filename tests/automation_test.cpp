@@ -204,7 +204,7 @@ TEST_F(ScriptTest, MalformedLinesAreNamedByNumberBeforeAnythingRuns) {
         {"down 10 20 30\n", "test.txt:1: unexpected \"30\""},
         {"move x 20\n", "test.txt:1: X must be a decimal number"},
         {"up now\n", "test.txt:1: unexpected \"now\""},
-        {"key space\n", "test.txt:1: unknown key \"space\""},
+        {"key capslock\n", "test.txt:1: unknown key \"capslock\""},
         {"advance -1\n", "test.txt:1: SECONDS must lie between"},
         {"advance 1e9\n", "test.txt:1: SECONDS must be a decimal number"},
         {"advance 1000000000\n", "test.txt:1: SECONDS must lie between"},

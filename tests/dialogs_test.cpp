@@ -9,6 +9,7 @@
 #include "dialog_fixture.h"
 #include "engine/ui/Behaviour.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -453,4 +454,63 @@ TEST_F(DialogTest, ThePressFromCodeWorksTheButtonOnce) {
     game->button = element("settingsPopupLandscape/X");
     game->touchit();
     EXPECT_EQ(game->currentPopup, Popup::none);
+}
+
+namespace {
+
+// The name of the control the keyboard focus is on, or "nothing".
+std::string focusedControl(engine::Engine& engine) {
+    const auto* focus = engine::ui::findElement<engine::ui::KeyboardFocus>(engine, "KeyboardFocus");
+    if (!focus) return "no keyboard focus in the scene";
+    return focus->focused() ? focus->focused()->name() : "nothing";
+}
+
+}  // namespace
+
+TEST_F(DialogTest, TabWalksTheControlsOfTheDialogInFrontAndEnterOrSpacePressesThem) {
+    const auto key = [this](engine::Key k) {
+        engine->pushEvent(engine::InputEvent::keyDown(k));
+        engine->runFrame(frame, false);
+    };
+    key(engine::Key::Tab);
+    EXPECT_EQ(focusedControl(*engine), "nothing") << "the table has no dialog to focus";
+
+    key(engine::Key::Escape);
+    run(0.3);
+    ASSERT_EQ(game->currentPopup, Popup::quit);
+    EXPECT_EQ(focusedControl(*engine), "nothing") << "the focus starts nowhere";
+    const std::pair<engine::Key, const char*> walk[] = {{engine::Key::Tab, "NO"},     {engine::Key::Tab, "OK"},
+                                                        {engine::Key::Tab, "X"},      {engine::Key::Tab, "NO"},
+                                                        {engine::Key::ShiftTab, "X"}, {engine::Key::ShiftTab, "OK"}};
+    for (const auto& [k, expected] : walk) {
+        key(k);
+        EXPECT_EQ(focusedControl(*engine), expected);
+    }
+    key(engine::Key::ShiftTab);
+    key(engine::Key::Space);
+    EXPECT_EQ(game->currentPopup, Popup::none) << "Space pressed NO";
+    EXPECT_FALSE(engine->quitRequested());
+    EXPECT_EQ(focusedControl(*engine), "nothing") << "a closed dialog keeps no focus";
+
+    game->showSettingsPopup();
+    run(0.3);
+    key(engine::Key::Tab);
+    EXPECT_EQ(focusedControl(*engine), "OneCard");
+    key(engine::Key::Tab);
+    key(engine::Key::Enter);
+    EXPECT_EQ(game->cardsToDrawNext, 3) << "Enter chose three cards";
+    key(engine::Key::Escape);
+    EXPECT_EQ(game->currentPopup, Popup::none);
+    EXPECT_EQ(focusedControl(*engine), "nothing");
+
+    // A press that puts another dialog in front leaves the focus behind with the first.
+    game->showSettingsPopup();
+    run(0.3);
+    key(engine::Key::ShiftTab);
+    EXPECT_EQ(focusedControl(*engine), "X");
+    key(engine::Key::ShiftTab);
+    EXPECT_EQ(focusedControl(*engine), "Quit");
+    key(engine::Key::Enter);
+    EXPECT_EQ(game->currentPopup, Popup::quit);
+    EXPECT_EQ(focusedControl(*engine), "nothing");
 }

@@ -407,3 +407,24 @@ TEST_F(PlayFlowTest, TheWheelScrollsTheListUnderThePointer) {
         EXPECT_NEAR(read.get<double>(), c.expected, 1e-4) << c.dump << ": " << c.path << " " << c.field;
     }
 }
+
+TEST_F(PlayFlowTest, TheKeyboardWalksAndPressesTheControlsOfTheDialogInFront) {
+    fs::path folder;
+    ASSERT_EQ(play({"tab_focus", "--deal " + fixedDeal(), {}}, folder), 0) << readFile(folder / "out.txt");
+    const std::string drawRows = "Canvas/settingsPopupLandscape/Mask/ScrollView/Viewport/Content/DrawOption/";
+    const Check checks[] = {
+        value("asked", "/currentPopup", "quit"),
+        value("asked", "/keyboardFocus", nullptr),
+        value("focused", "/keyboardFocus", "Canvas/quitPopup/NO"),
+        value("answered", "/currentPopup", "none"),
+        value("answered", "/keyboardFocus", nullptr),
+        value("chosen", "/keyboardFocus", drawRows + "ThreeCards"),
+        value("chosen", "/cardsToDrawNext", 3),
+        value("back", "/keyboardFocus", drawRows + "OneCard"),
+        value("back", "/cardsToDrawNext", 3),
+    };
+    for (const Check& check : checks) {
+        const json dump = json::parse(std::ifstream(folder / (check.dump + ".json")));
+        EXPECT_EQ(check.read(dump), check.expected) << check.dump << ": " << check.what;
+    }
+}

@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Elements.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Switch.h"
@@ -392,6 +393,123 @@ TEST_F(UiTest, AWheelAwayFromAnyListOrUnderAFingerScrollsNothing) {
     run(30);
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), held);
     release(at);
+}
+
+namespace {
+
+// A dialog with two buttons, a hidden one, one switched off, a toggle, and a list whose last row lies below its view.
+const char* focusScene = R"([
+  {"name":"Table","components":{"rect":{"pos":[0,300],"size":[100,40]},"image":{},"button":{}}},
+  {"name":"Dialog","components":{"rect":{"size":[600,600]},"image":{}},"children":[
+    {"name":"First","components":{"rect":{"anchor":[0.5,1],"pos":[0,-40],"size":[200,50]},"image":{},"button":{}}},
+    {"name":"Hidden","active":false,"components":{"rect":{"size":[10,10]},"image":{},"button":{}}},
+    {"name":"Off","components":{"rect":{"size":[10,10]},"image":{},"button":{"interactable":false}}},
+    {"name":"Choice","components":{"rect":{"anchor":[0.5,1],"pos":[0,-100],"size":[200,50]},"image":{},
+                                    "toggle":{"isOn":false}}},
+    {"name":"Scroll","components":{"rect":{"size":[400,200]},"image":{},"scrollView":{"scrollbar":""}},"children":[
+      {"name":"Viewport","components":{"rect":{"stretch":true},"image":{},"mask":{"showGraphic":false}},"children":[
+        {"name":"Content","components":{"rect":{"anchorMin":[0,1],"anchorMax":[1,1],"pivot":[0.5,1],"size":[0,800]}},
+         "children":[
+          {"name":"Row","components":{"rect":{"anchor":[0.5,1],"pivot":[0.5,1],"pos":[0,-20],"size":[300,60]},
+                                      "image":{},"button":{}}},
+          {"name":"LastRow","components":{"rect":{"anchor":[0.5,1],"pivot":[0.5,1],"pos":[0,-700],"size":[300,60]},
+                                          "image":{},"button":{}}}]}]}]},
+    {"name":"Close","components":{"rect":{"anchor":[1,1],"pos":[-30,-30],"size":[40,40]},"image":{},"button":{}}}]}])";
+
+std::vector<std::string> names(const std::vector<SceneObject*>& objects) {
+    std::vector<std::string> out;
+    for (const SceneObject* o : objects) out.push_back(o->name());
+    return out;
+}
+
+}  // namespace
+
+class KeyboardFocusTest : public UiTest {
+protected:
+    KeyboardFocusTest() {
+        load(focusScene);
+        SceneObject* object = engine.scene().find("Canvas")->createChild("Focus");
+        object->addComponent<RectTransform>();
+        focus = object->addComponent<KeyboardFocus>(&ring, 24.0f);
+        dialog = engine.scene().find("Canvas/Dialog");
+    }
+    std::string focusedName() const { return focus->focused() ? focus->focused()->name() : "nothing"; }
+
+    Texture ring{"ring", 64, 64};
+    KeyboardFocus* focus = nullptr;
+    SceneObject* dialog = nullptr;
+};
+
+TEST_F(KeyboardFocusTest, TabWalksTheUsableControlsOfItsScopeInOrderAndWrapsAround) {
+    EXPECT_EQ(names(KeyboardFocus::controls(*dialog)),
+              (std::vector<std::string>{"First", "Choice", "Row", "LastRow", "Close"}));
+    EXPECT_EQ(focusedName(), "nothing");
+    const std::vector<std::string> forwards{"First", "Choice", "Row", "LastRow", "Close", "First"};
+    for (const std::string& expected : forwards) {
+        focus->next(*dialog);
+        EXPECT_EQ(focusedName(), expected);
+    }
+    focus->previous(*dialog);
+    EXPECT_EQ(focusedName(), "Close");
+    focus->clear();
+    focus->previous(*dialog);
+    EXPECT_EQ(focusedName(), "Close") << "backwards from nowhere starts at the end";
+}
+
+TEST_F(KeyboardFocusTest, APressWorksTheFocusedControlAsATapWould) {
+    const int first = countClicks("First");
+    EXPECT_FALSE(focus->press()) << "nothing is focused yet";
+    focus->next(*dialog);
+    EXPECT_TRUE(focus->press());
+    EXPECT_EQ(clicks(first), 1);
+    focus->next(*dialog);
+    EXPECT_TRUE(focus->press());
+    EXPECT_TRUE(findElement<Toggle>(engine, "Choice")->isOn());
+}
+
+TEST_F(KeyboardFocusTest, AControlOutOfSightIsScrolledIntoViewAndOneThatCannotBeUsedLosesTheFocus) {
+    auto* scroll = findElement<ScrollView>(engine, "Scroll");
+    for (int i = 0; i < 4; ++i) focus->next(*dialog);
+    ASSERT_EQ(focusedName(), "LastRow");
+    const auto row = screenRect(engine, "LastRow");
+    const auto view = screenRect(engine, "Viewport");
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 0.1f);
+    EXPECT_GE(row->y, view->y);
+    EXPECT_LE(row->y + row->height, view->y + view->height);
+
+    findElement<Button>(engine, "LastRow")->setInteractable(false);
+    run(1);
+    EXPECT_EQ(focusedName(), "nothing");
+    focus->next(*dialog);
+    engine.scene().find("Canvas/Dialog")->setActive(false);
+    run(1);
+    EXPECT_EQ(focusedName(), "nothing") << "a hidden dialog keeps no focus";
+}
+
+TEST_F(KeyboardFocusTest, TheRingIsDrawnAroundTheFocusedControlOverEverythingElse) {
+    const auto countRing = [this](std::vector<DrawQuad>& ringQuads) {
+        const DrawList list = engine.buildDrawList();
+        ringQuads.clear();
+        for (const DrawQuad& q : list.quads)
+            if (q.texture == &ring) ringQuads.push_back(q);
+        return !list.quads.empty() && list.quads.back().texture == &ring;
+    };
+    std::vector<DrawQuad> quads;
+    countRing(quads);
+    EXPECT_TRUE(quads.empty()) << "no ring until the focus goes somewhere";
+    focus->next(*dialog);
+    EXPECT_TRUE(countRing(quads));
+    ASSERT_EQ(quads.size(), 9u);  // nine slices
+    const auto button = screenRect(engine, "First");
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const DrawQuad& q : quads)
+        for (const DrawVertex& v : q.corners) {
+            x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
+        }
+    EXPECT_NEAR(x0, button->x - KeyboardFocus::ringGap, 1.0f);
+    EXPECT_NEAR(y0, button->y - KeyboardFocus::ringGap, 1.0f);
+    EXPECT_NEAR(x1, button->x + button->width + KeyboardFocus::ringGap, 1.0f);
+    EXPECT_NEAR(y1, button->y + button->height + KeyboardFocus::ringGap, 1.0f);
 }
 
 TEST_F(UiTest, MaskClipsDrawingAndTouchesOfItsChildren) {

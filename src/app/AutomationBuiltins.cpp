@@ -32,7 +32,11 @@ AutomationStep key(ScriptArguments& a) {
                                                          {"hint", engine::Key::Hint},
                                                          {"newgame", engine::Key::NewGame},
                                                          {"fullscreen", engine::Key::Fullscreen},
-                                                         {"frametimes", engine::Key::FrameTimes}};
+                                                         {"frametimes", engine::Key::FrameTimes},
+                                                         {"tab", engine::Key::Tab},
+                                                         {"shifttab", engine::Key::ShiftTab},
+                                                         {"enter", engine::Key::Enter},
+                                                         {"space", engine::Key::Space}};
     const std::string name = a.word("KEY");
     const auto it = keys.find(name);
     if (it == keys.end()) throw ScriptError("unknown key \"" + name + "\"");
@@ -87,7 +91,7 @@ void addBuiltinCommands(AutomationCommands& commands) {
     commands.add("up", "up",
                  [](ScriptArguments&) -> AutomationStep { return [](AutomationContext& c) { c.release(); }; });
     commands.add("wheel", "wheel X Y DY", wheel);
-    commands.add("key", "key back|undo|hint|newgame|fullscreen", key);
+    commands.add("key", "key back|escape|undo|hint|newgame|fullscreen|frametimes|tab|shifttab|enter|space", key);
     commands.add("advance", "advance SECONDS", advance);
     commands.add("resize", "resize W H", resize);
     commands.add("pause", "pause", [](ScriptArguments&) { return event(Kind::Pause); });

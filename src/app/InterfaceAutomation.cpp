@@ -8,6 +8,7 @@
 #include "app/AutomationContext.h"
 #include "engine/Engine.h"
 #include "engine/ui/Elements.h"
+#include "engine/ui/KeyboardFocus.h"
 
 namespace app {
 
@@ -110,6 +111,9 @@ void addInterfaceDump(engine::Engine& engine, nlohmann::json& out) {
         elements.push_back(std::move(entry));
     }
     out["interface"] = std::move(elements);
+    const auto* focus = engine::ui::findElement<engine::ui::KeyboardFocus>(engine, "KeyboardFocus");
+    const engine::SceneObject* focused = focus ? focus->focused() : nullptr;
+    out["keyboardFocus"] = focused ? nlohmann::json(focused->path()) : nlohmann::json(nullptr);
 }
 
 void addConfirmationDump(engine::Engine& engine, nlohmann::json& out) {

@@ -3,8 +3,9 @@
 
 namespace engine {
 
-// Back is the device's back key; Escape is the desktop's cancel key, which asks before leaving the game.
-enum class Key { Back, Escape, Undo, Hint, NewGame, Fullscreen, FrameTimes };
+// Back is the device's back key; Escape is the desktop's cancel key, which asks before leaving the game. Tab,
+// ShiftTab, Enter and Space move and press the keyboard focus in a dialog.
+enum class Key { Back, Escape, Undo, Hint, NewGame, Fullscreen, FrameTimes, Tab, ShiftTab, Enter, Space };
 
 struct InputEvent {
     enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, Resize, Pause, Resume, Quit };

@@ -16,6 +16,7 @@ void GameScript::frameStep() {
     } else if (engine_.keyPressed(engine::Key::Escape)) {
         escapePressed();
     }
+    handleFocusKeys();
     handleShortcutKeys();
     toast.step(engine_.clock().deltaTime(), engine_.clock().frameCount());
     if (gameState == GameState::playing) {

@@ -32,7 +32,8 @@ class Material;
 class SceneObject;
 namespace ui {
 class Button;
-}
+class KeyboardFocus;
+}  // namespace ui
 }  // namespace engine
 
 class Card;
@@ -106,6 +107,8 @@ public:
     void showPortraitBar();
     // Closes the dialog in front, as the back key does.
     void hideCurrentPopup();
+    // The dialog in front, or null at the table (ui/DialogManager.cpp).
+    engine::SceneObject* frontDialog() const;
     void newGameFromNoMoreMove() { resetGame(true); }
 
     // ---- Saved game and leaving the application (game/SaveGameData.cpp, game/LoadGameData.cpp,
@@ -265,6 +268,12 @@ public:
     void handleShortcutKeys();
     // Escape: closes the dialog in front, or opens the quit dialog at the table.
     void escapePressed();
+
+    // ---- Keyboard focus in the dialog in front (ui/DialogFocus.cpp) ----
+    // Adds the focus with its ring to the interface; without an interface there is nothing to focus.
+    void setUpKeyboardFocus();
+    // Tab and Shift+Tab move the focus, Enter and Space press the focused control. Once per frame.
+    void handleFocusKeys();
 
     // ---- Hint search (hints/HintSearch.cpp); listing mode appends to hintMoveList ----
     // The full search of hint mode: counters, tableau, waste, reverse-foundation moves, then the sort.
@@ -533,6 +542,8 @@ public:
     engine::SceneObject* moveDisplay = nullptr;
     engine::SceneObject* newGamePopup = nullptr;
     engine::SceneObject* grayBackground = nullptr;
+    // Part of the scene's interface; null without one.
+    engine::ui::KeyboardFocus* keyboardFocus = nullptr;
     // The texts last written to the three displays.
     std::string scoreText;
     std::string moveText;

@@ -77,11 +77,14 @@ void SdlEvents::window(const SDL_WindowEvent& event, std::vector<InputEvent>& ou
 }
 
 std::optional<engine::Key> SdlEvents::key(const SDL_KeyboardEvent& event) {
-    // A held key repeats; each of these actions should happen once per press.
-    if (event.repeat) return std::nullopt;
     const Uint16 mod = event.keysym.mod;
     const bool ctrl = (mod & KMOD_CTRL) != 0;
     const bool plain = (mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0;
+    // A held Tab walks on through the controls, as on any desktop.
+    if (event.keysym.sym == SDLK_TAB && plain)
+        return (mod & KMOD_SHIFT) != 0 ? engine::Key::ShiftTab : engine::Key::Tab;
+    // Any other held key repeats; each of its actions should happen once per press.
+    if (event.repeat) return std::nullopt;
     switch (event.keysym.sym) {
     case SDLK_ESCAPE: return engine::Key::Escape;
     case SDLK_AC_BACK: return engine::Key::Back;
@@ -93,6 +96,13 @@ std::optional<engine::Key> SdlEvents::key(const SDL_KeyboardEvent& event) {
         break;
     case SDLK_n:
         if (plain) return engine::Key::NewGame;
+        break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        if (plain) return engine::Key::Enter;
+        break;
+    case SDLK_SPACE:
+        if (plain) return engine::Key::Space;
         break;
     case SDLK_F3: return engine::Key::FrameTimes;
     case SDLK_F11: return engine::Key::Fullscreen;

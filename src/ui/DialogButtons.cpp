@@ -102,6 +102,7 @@ void GameScript::setUpDialogs() {
     UpdateCustomizationPopup();
     setUpRatePopup();
     setUpUpdatePopup();
+    setUpKeyboardFocus();
 }
 
 void GameScript::connectButton(engine::SceneObject* parent, const char* path, std::function<void()> action) {

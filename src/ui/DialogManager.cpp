@@ -63,6 +63,27 @@ void GameScript::hideCurrentPopup() {
     }
 }
 
+engine::SceneObject* GameScript::frontDialog() const {
+    switch (currentPopup) {
+    case Popup::newgame: return newGamePopup;
+    case Popup::autocomplete: return autoCompletePopup;
+    case Popup::settings: return settingsPopup;
+    case Popup::undo: return undoPopup;
+    case Popup::stats: return statsPopup;
+    case Popup::scoring: return scoringPopup;
+    case Popup::win: return winPopup;
+    case Popup::information: return informationPopup;
+    case Popup::nomoremove: return noMoreMovePopup;
+    case Popup::customization: return customizationPopup;
+    case Popup::quit: return quitPopup;
+    case Popup::rate:
+    case Popup::rateFromSettings: return ratePopup;
+    case Popup::update: return updatePopup;
+    case Popup::none: break;
+    }
+    return nullptr;
+}
+
 void GameScript::showInformationPopup() { openPopup(Popup::information, informationPopup, PopupSize::medium); }
 
 void GameScript::hideInformationPopup() { closePopup(informationPopup, true); }

@@ -176,6 +176,16 @@ void selectionMarker(Canvas& c) {
     strokeColor(cr, colors::white, 6);
 }
 
+// The keyboard focus ring, nine-sliced around the focused control: a strong blue line that reads on the white
+// panels and the green buttons alike, with a thin white line inside it to part it from dark controls.
+void focusRing(Canvas& c) {
+    cairo_t* cr = c.cr();
+    roundedRect(cr, {2.5, 2.5, 59, 59}, 16);
+    strokeColor(cr, Color::hex(0x1f6feb), 4);
+    roundedRect(cr, {5.5, 5.5, 53, 53}, 13);
+    strokeColor(cr, Color::hex(0xffffff, 0.9), 1.5);
+}
+
 // A warm glow hugging the inside of a card's edge, drawn over a card at the card's size.
 void hintGlow(Canvas& c) {
     const CardGeometry g = CardGeometry::forPixels(kPileSize);
@@ -221,6 +231,7 @@ const std::vector<WidgetDrawing>& widgetDrawings() {
         {"toast", 128, 64, toast},
         {"selectionMarker", 64, 64, selectionMarker},
         {"hintGlow", kPileSize.w, kPileSize.h, hintGlow},
+        {"focusRing", 64, 64, focusRing},
     };
     return all;
 }

@@ -117,6 +117,29 @@ std::optional<float> ScrollView::fingerInViewport(Vec2 screen) const {
     return map->inverse().apply(screen).y;
 }
 
+void ScrollView::bringIntoView(const SceneObject& element) {
+    constexpr float margin = 8.0f;
+    SceneObject* viewport = owner()->find(viewportPath_);
+    const auto viewToScreen = viewport ? RectTransform::toScreen(*viewport) : std::nullopt;
+    const auto* rect = element.getComponent<RectTransform>();
+    const auto e = extents();
+    if (!viewToScreen || !rect || !e) return;
+    const Affine2 fromScreen = viewToScreen->inverse();
+    const ScreenRect s = rect->screenRect();
+    const float top = fromScreen.apply({s.x, s.y}).y + margin;
+    const float bottom = fromScreen.apply({s.x, s.y + s.height}).y - margin;
+    float move = 0.0f;
+    if (top > e->viewMax || top - bottom > e->viewHeight()) move = e->viewMax - top;
+    else if (bottom < e->viewMin) move = e->viewMin - bottom;
+    if (move == 0.0f) return;
+    if (movement_ != Movement::Unrestricted) move += overshoot(*e, move);
+    moveContentTo(contentY() + move);
+    velocity_ = 0.0f;
+    wheeling_ = false;
+    wheelPending_ = 0.0f;
+    syncScrollbar();
+}
+
 void ScrollView::initializeDrag(PointerEvent&) {
     // A finger takes over from the wheel.
     velocity_ = 0.0f;

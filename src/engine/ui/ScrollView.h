@@ -37,6 +37,8 @@ public:
     void setVerticalNormalizedPosition(float position);
     // Canvas units per second the content glides at.
     float velocity() const { return velocity_; }
+    // Scrolls the least that shows all of `element`, a descendant of the content, with a small margin.
+    void bringIntoView(const SceneObject& element);
     void stopMovement() { velocity_ = 0.0f; }
     bool dragging() const { return dragging_; }
     // Canvas units one wheel notch scrolls: three lines of text, as desktop lists scroll.
