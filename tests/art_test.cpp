@@ -291,3 +291,28 @@ TEST(ArtFonts, FontsShipWithTheirLicence) {
     EXPECT_GT(fs::file_size(kAssets / "Fonts/DejaVuSans.ttf"), 100000u);
     EXPECT_NE(readFile(kAssets / "Fonts/LICENSE-DejaVu.txt").find("DejaVu"), std::string::npos);
 }
+
+TEST(ArtTree, TheCardShadowPiecesFitTogetherAndFadeToNothingAtTheirEdges) {
+    const fs::path dir = kAssets / "Textures/Shadows";
+    EXPECT_EQ(filesIn(dir),
+              (std::set<std::string>{"cardShadowTop.png", "cardShadowMiddle.png", "cardShadowBottom.png"}));
+    const Rgba top = decode(dir / "cardShadowTop.png");
+    const Rgba middle = decode(dir / "cardShadowMiddle.png");
+    const Rgba bottom = decode(dir / "cardShadowBottom.png");
+    // A card of the HD size with 28 pixels of blur around it, cut in half, and a strip of its middle.
+    ASSERT_EQ(top.w, 154 + 56);
+    ASSERT_EQ(top.h, (220 + 56) / 2);
+    ASSERT_EQ(bottom.w, top.w);
+    ASSERT_EQ(bottom.h, top.h);
+    ASSERT_EQ(middle.w, top.w);
+    ASSERT_GT(middle.h, 0);
+    const int cx = top.w / 2;
+    EXPECT_LE(top.at(cx, 0)[3], 2) << "the blur fades to nothing at the outer edge";
+    EXPECT_LE(top.at(0, top.h - 1)[3], 2);
+    EXPECT_GT(top.at(cx, top.h - 1)[3], 100) << "dark under the card";
+    for (int y = 0; y < top.h; ++y)
+        for (int x : {0, 20, cx}) EXPECT_NEAR(top.at(x, y)[3], bottom.at(x, bottom.h - 1 - y)[3], 2) << x << "," << y;
+    // The middle strip joins the halves seamlessly: every row equals the halves' inner rows.
+    for (int y = 0; y < middle.h; ++y)
+        for (int x = 0; x < middle.w; x += 7) EXPECT_NEAR(middle.at(x, y)[3], top.at(x, top.h - 1)[3], 2) << x;
+}

@@ -301,3 +301,110 @@ TEST_F(InputTest, TheTouchThatEndsHintModePlaysNothing) {
     tapAt(screenOf(card("Ah")));
     EXPECT_EQ(card("Ah").getPile(), game->suitPile[1]) << "the next touch plays again";
 }
+
+namespace {
+
+// The shadow's pieces in a frame about to be drawn: how many, their bounding box in pixels and their strength.
+struct ShadowSeen {
+    int pieces = 0;
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    float alpha = 0.0f;
+};
+
+struct Box {
+    float left, top, right, bottom;
+};
+
+std::size_t countObjects(const engine::SceneObject& node) {
+    std::size_t n = node.childCount();
+    for (const auto& child : node.children()) n += countObjects(*child);
+    return n;
+}
+
+}  // namespace
+
+class CardShadowTest : public InputTest {
+protected:
+    ShadowSeen shadow() {
+        std::vector<const engine::Texture*> pieces;
+        for (const char* name : {"cardShadowTop", "cardShadowMiddle", "cardShadowBottom"})
+            pieces.push_back(&engine->resources().texture(std::string("Textures/Shadows/") + name));
+        ShadowSeen seen;
+        for (const engine::DrawQuad& q : engine->buildDrawList().quads) {
+            if (std::find(pieces.begin(), pieces.end(), q.texture) == pieces.end()) continue;
+            ++seen.pieces;
+            seen.alpha = q.color.a;
+            for (const engine::DrawVertex& v : q.corners) {
+                seen.left = std::min(seen.left, v.x), seen.right = std::max(seen.right, v.x);
+                seen.top = std::min(seen.top, v.y), seen.bottom = std::max(seen.bottom, v.y);
+            }
+        }
+        return seen;
+    }
+    Box screenBox(const Card& c) const {
+        const engine::Bounds b = c.gameobject->getComponent<engine::BoxCollider>()->worldBounds();
+        const engine::Vec2 topLeft = screenAt({b.min.x, b.max.y, 0.0f});
+        const engine::Vec2 bottomRight = screenAt({b.max.x, b.min.y, 0.0f});
+        return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    }
+};
+
+TEST_F(CardShadowTest, ALiftedRunCastsOneShadowThatFadesAsItLandsAndLeavesTheTableAsItWas) {
+    layoutOnly({{"PileTable2", "-9c 8h 7s"}, {"PileTable4", "9s"}});
+    const std::size_t objects = countObjects(engine->scene().root());
+    Card& eight = card("8h");
+    const engine::Vec2 start = screenOfTopEdge(eight);
+    down(start);
+    EXPECT_EQ(shadow().pieces, 0) << "pressed but not lifted yet";
+    const engine::Vec3 target = game->tablePile[3]->position();
+    const engine::Vec3 home = eight.gameobject->position();
+    moveTo({start.x + pixels(target.x - home.x) * 0.5f, start.y});
+    const ShadowSeen held = shadow();
+    EXPECT_EQ(held.pieces, 3) << "top, stretched middle and bottom under a run of two";
+    EXPECT_FLOAT_EQ(held.alpha, 1.0f);
+    // It reaches beyond the run on every side and falls further down and to the right.
+    const Box first = screenBox(eight), last = screenBox(card("7s"));
+    EXPECT_LT(held.left, first.left);
+    EXPECT_LT(held.top, first.top);
+    EXPECT_GT(held.right, first.right);
+    EXPECT_GT(held.bottom, last.bottom);
+    EXPECT_GT(held.right - first.right, first.left - held.left);
+    EXPECT_GT(held.bottom - last.bottom, first.top - held.top);
+    EXPECT_EQ(countObjects(engine->scene().root()), objects) << "the shadow is no object of the scene";
+
+    moveTo({start.x + pixels(target.x - home.x), start.y});
+    up();
+    ASSERT_EQ(eight.getPile(), game->tablePile[3]);
+    float alpha = 1.0f;
+    int frames = 0;
+    for (ShadowSeen now = shadow(); now.pieces > 0; now = shadow(), ++frames) {
+        EXPECT_LE(now.alpha, alpha);
+        alpha = now.alpha;
+        ASSERT_LT(frames, 60) << "the shadow outlives the landing";
+        engine->runFrame(frame, false);
+    }
+    EXPECT_LE(frames * frame, GameScript::moveTime + 2 * frame);
+    EXPECT_GT(frames, 3) << "it fades rather than vanishing at the release";
+    expectNear(eight.gameobject->position(), eight.destinationPosition);
+    EXPECT_EQ(countObjects(engine->scene().root()), objects);
+}
+
+TEST_F(CardShadowTest, ATappedCardOrACardSentBackCastsNoShadowOnceDown) {
+    // A face-down card left elsewhere keeps the auto-complete offer from switching the table off.
+    layoutOnly({{"PileTable1", "-2c"}, {"PileTable2", "-9c 8h"}, {"PileTable4", "9s"}});
+    Card& eight = card("8h");
+    tapAt(screenOfTopEdge(eight));
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(shadow().pieces, 0) << "a tapped card slides along the table";
+        engine->runFrame(frame, false);
+    }
+    // Lifted and dropped on nothing, it goes home and its shadow with it.
+    ASSERT_EQ(eight.getPile(), game->tablePile[3]);
+    const engine::Vec2 start = screenOfTopEdge(eight);
+    slide(start, {start.x, start.y + pixels(1.5f)});
+    EXPECT_EQ(shadow().pieces, 2) << "one card: top and bottom only";
+    up();
+    settle();
+    EXPECT_EQ(shadow().pieces, 0);
+    expectNear(eight.gameobject->position(), eight.destinationPosition);
+}

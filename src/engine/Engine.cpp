@@ -187,14 +187,15 @@ void Engine::step(double realStep, bool poll) {
     scene_->flushDestroyed();
 }
 
+int Engine::addWorldDrawing(WorldDrawing drawing) {
+    const int handle = nextCallback_++;
+    worldDrawings_.emplace(handle, std::move(drawing));
+    return handle;
+}
+
 namespace {
 
-struct WorldQuad {
-    float depth;
-    DrawQuad quad;
-};
-
-void collectSprites(const SceneObject& node, const Camera& camera, std::vector<WorldQuad>& out) {
+void collectSprites(const SceneObject& node, const Camera& camera, std::vector<DepthQuad>& out) {
     if (!node.activeSelf()) return;
     if (const auto* sprite = node.getComponent<Sprite>(); sprite && sprite->enabled()) {
         // No picture at all draws the material's colour; a picture that failed to load draws nothing.
@@ -225,12 +226,13 @@ void collectSprites(const SceneObject& node, const Camera& camera, std::vector<W
 }  // namespace
 
 DrawList Engine::buildDrawList() {
-    std::vector<WorldQuad> world;
+    std::vector<DepthQuad> world;
     collectSprites(persistent_->root(), camera_, world);
     collectSprites(scene_->root(), camera_, world);
+    std::erase_if(worldDrawings_, [&world](auto& entry) { return !entry.second(world); });
     // Back to front: larger z lies further from the viewer.
     std::stable_sort(world.begin(), world.end(),
-                     [](const WorldQuad& a, const WorldQuad& b) { return a.depth > b.depth; });
+                     [](const DepthQuad& a, const DepthQuad& b) { return a.depth > b.depth; });
     DrawList list;
     list.quads.reserve(world.size() + 64);
     for (auto& q : world) list.quads.push_back(q.quad);

@@ -26,6 +26,12 @@
 
 namespace engine {
 
+// A quad of the world with the depth it is sorted by (larger z lies further back).
+struct DepthQuad {
+    float depth;
+    DrawQuad quad;
+};
+
 struct EngineOptions {
     std::string assetDir;
     // The game's private data folder: preferences and saved game live here.
@@ -103,6 +109,12 @@ public:
     void removeFrameCallback(int handle);
     // Extra drawing after the world, e.g. the interface.
     void setOverlay(std::function<void(DrawList&)> overlay) { overlay_ = std::move(overlay); }
+    // Drawing in the world that is no object of a scene (the shadow under a lifted card): asked for its quads
+    // as each frame is drawn, so it follows what moved in that frame, and sorted with the scene's sprites. It
+    // answers false once it has nothing more to draw and is then removed; an ended handle is ignored.
+    using WorldDrawing = std::function<bool(std::vector<DepthQuad>&)>;
+    int addWorldDrawing(WorldDrawing drawing);
+    void removeWorldDrawing(int handle) { worldDrawings_.erase(handle); }
 
     // Application events.
     bool keyPressed(Key key) const;
@@ -153,6 +165,7 @@ private:
     std::vector<Key> keys_;
     std::map<int, std::function<void()>> frameCallbacks_;
     std::map<int, std::function<double()>> wakeSources_;
+    std::map<int, WorldDrawing> worldDrawings_;
     // What the screen shows, so an unchanged frame is not drawn again.
     std::optional<FrameSignature> shown_;
     int nextCallback_ = 1;

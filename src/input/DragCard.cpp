@@ -1,6 +1,7 @@
 #include "input/DragCard.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "cards/Card.h"
 #include "cards/pileDeck.h"
@@ -24,7 +25,7 @@ bool holds(const Piles& piles, const Pile* pile) {
 
 }  // namespace
 
-DragCard::DragCard(GameScript& game) : game_(game) {}
+DragCard::DragCard(GameScript& game) : game_(game), shadow_(game.engine()) {}
 DragCard::~DragCard() = default;
 
 void DragCard::setGameScript(GameScript* gameScript) {
@@ -102,6 +103,9 @@ void DragCard::touchMoved(const engine::Touch& touch) {
                                            finger.z - mouseDownPosition.z + dragLift});
         dragPile->drawDeck();
         alreadyUnstick = true;
+        std::vector<const engine::SceneObject*> lifted;
+        for (const Card* card : dragPile->cards) lifted.push_back(card->gameobject);
+        shadow_.lift(std::move(lifted));
     }
 }
 
@@ -114,10 +118,16 @@ void DragCard::touchEnded(const engine::Touch& touch, bool /*overSameObject*/) {
         return;
     }
     if (dragPile->count() > 0) {
+        const std::vector<Card*> held = dragPile->cards;
         // Held cards always go back when the table was switched off under the finger: none may stay in the air.
         if (!touchable) returnToSource();
         else if (distanceDrag < distanceMinForClic) tap();
         else drop();
+        if (alreadyUnstick) {
+            std::vector<engine::Vec3> landing;
+            for (const Card* card : held) landing.push_back(card->destinationPosition);
+            shadow_.land(std::move(landing));
+        }
     }
     distanceDrag = 0.0f;
 }

@@ -7,6 +7,7 @@
 
 #include "cards/CardTouch.h"
 #include "engine/Vec3.h"
+#include "input/CardShadow.h"
 
 class Card;
 class GameScript;
@@ -60,9 +61,12 @@ public:
     bool initialized = false;
     bool mousedown = false;
     GameScript* cardGameScript = nullptr;
+    // Cast while the cards this handler lifted are off the table.
+    const CardShadow& shadow() const { return shadow_; }
 
 private:
     GameScript& game_;
+    CardShadow shadow_;
     void setThresholds();
     void pickUp();
     void take(Pile& source, const std::vector<Card*>& cards);

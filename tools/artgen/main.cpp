@@ -10,6 +10,7 @@
 #include "BackgroundJobs.h"
 #include "FaceJobs.h"
 #include "Job.h"
+#include "Shadows.h"
 #include "SoundJobs.h"
 #include "UiJobs.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     addPileJobs(jobs, assets);
     addUiJobs(jobs, assets);
     addFacePreviewJobs(jobs, assets);
+    addShadowJobs(jobs, assets);
     addSoundJobs(jobs, assets);
     std::vector<std::string> failures = runJobs(jobs, std::thread::hardware_concurrency());
     // The overview is assembled from the finished files, so it comes last.
