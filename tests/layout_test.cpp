@@ -382,6 +382,11 @@ protected:
             out.push_back(p.cards[i - 1]->destinationPosition.y - p.cards[i]->destinationPosition.y);
         return out;
     }
+    static std::vector<float> restingYs(const Pile& p) {
+        std::vector<float> out;
+        for (const Card* c : p.cards) out.push_back(c->destinationPosition.y);
+        return out;
+    }
     std::vector<engine::Vec3> laidOut;
 };
 
@@ -413,8 +418,15 @@ TEST_F(DeepestPileTest, EveryPathPutsItsCardsBackInTheSamePlaces) {
     const std::vector<engine::Vec3> closed = destinations(*game);
     const float closedStep = steps(seven()).back();
 
-    // A run lifted from the middle and dropped on the bare felt goes back to the places it left.
-    dragTo(card("8s"), {1.0f, -2.5f, 0.0f});
+    // A run lifted from the middle keeps its spacing under the finger, and dropped on the bare felt goes back
+    // to the places it left.
+    const engine::Vec2 start = screenOfTopEdge(card("8s"));
+    slide(start, {start.x + pixels(4.0f), start.y + pixels(1.0f)});
+    const std::vector<Card*> held = dragOf(card("8s")).dragPile->cards;
+    ASSERT_EQ(held.size(), 8u);
+    for (std::size_t i = 1; i < held.size(); ++i)
+        EXPECT_NEAR(held[i - 1]->gameobject->position().y - held[i]->gameobject->position().y, closedStep, 1e-5f);
+    up();
     settle();
     EXPECT_EQ(destinations(*game), closed);
     EXPECT_EQ(game->moveList.size(), 1u);
@@ -425,6 +437,13 @@ TEST_F(DeepestPileTest, EveryPathPutsItsCardsBackInTheSamePlaces) {
     EXPECT_EQ(misplacedCards(*game, engine->camera()), "");
     resize(1280, 720);
     settle();
+    EXPECT_EQ(destinations(*game), closed);
+    // So does a change of hand, which only moves the piles across.
+    const std::vector<float> heights = restingYs(seven());
+    game->changeHand(false);
+    EXPECT_EQ(misplacedCards(*game, engine->camera()), "");
+    EXPECT_EQ(restingYs(seven()), heights);
+    game->changeHand(true);
     EXPECT_EQ(destinations(*game), closed);
 
     // The ace leaves for its foundation: the pile opens out a little, and the undo closes it up again.
@@ -445,7 +464,6 @@ TEST_F(DeepestPileTest, EveryPathPutsItsCardsBackInTheSamePlaces) {
 TEST_F(DeepestPileTest, AResumedGameKeepsThePileClosedUp) {
     moveTheRunOntoTheKing();
     const std::vector<engine::Vec3> closed = destinations(*game);
-    const float closedStep = steps(seven()).back();
     game->saveOnLeaving();
     startGame(1280, 720);
     settle();
