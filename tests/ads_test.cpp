@@ -1,6 +1,7 @@
 // The advertising controller on the built-in test network, driven frame by frame on the game clock: loading with
 // its back-off, the gap between interstitials, rewarded and app-open requests, the banner loop and its height,
-// and the analytics events each step reports.
+// and the analytics events each step reports; and what the test network shows: the banner strip's size and the
+// pictures its ads draw, readied before an ad needs them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,14 +9,22 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ads/MaxMediationController.h"
+#include "engine/Backend.h"
 #include "engine/DeviceInfo.h"
 #include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRoot.h"
 #include "platform/AnalyticsLog.h"
+#include "platform/TestAdArtworkPicker.h"
 #include "platform/TestAdNetwork.h"
 
 namespace {
@@ -61,6 +70,44 @@ private:
     engine::Engine& engine_;
 };
 
+// A screen of a chosen size whose pictures all load as plain 64 x 64 textures; it notes every picture loaded
+// and every picture readied for drawing.
+class PictureBackend : public engine::Backend {
+public:
+    struct Readied {
+        std::string file;
+        int width, height;
+        bool operator==(const Readied&) const = default;
+    };
+    PictureBackend(int width, int height, float dpi) {
+        info_.screenWidth = width;
+        info_.screenHeight = height;
+        info_.dpi = dpi;
+    }
+    std::vector<engine::InputEvent> pollEvents() override { return {}; }
+    engine::DeviceInfo deviceInfo() const override { return info_; }
+    void resize(int, int) override {}
+    void setFullscreen(bool) override {}
+    bool fullscreen() const override { return false; }
+    std::unique_ptr<engine::Texture> loadTexture(const std::string& file) override {
+        loads.push_back(file);
+        return std::make_unique<engine::Texture>(file, 64, 64);
+    }
+    std::unique_ptr<engine::Texture> renderText(const engine::TextRequest&) override { return nullptr; }
+    void prepareTexture(const engine::Texture& texture, int width, int height) override {
+        readied.push_back({texture.path(), width, height});
+    }
+    void render(const engine::DrawList&) override {}
+    bool saveScreenshot(const std::string&) override { return false; }
+    engine::AudioDevice* audio() override { return nullptr; }
+
+    std::vector<std::string> loads;
+    std::vector<Readied> readied;
+
+private:
+    engine::DeviceInfo info_;
+};
+
 platform::TestAdNetworkSettings quickNetwork() {
     platform::TestAdNetworkSettings s;
     s.initLatency = 0.1;
@@ -75,21 +122,29 @@ protected:
 
     void SetUp() override {
         fs::remove_all(dir);
+        open(1280, 720, 96.0f);
+    }
+    void TearDown() override {
+        close();
+        fs::remove_all(dir);
+    }
+    void open(int width, int height, float dpi) {
         engine::EngineOptions options;
         options.assetDir = SOLITAIRE_ASSET_DIR;
         options.dataDir = dir.string();
-        engine.emplace(nullptr, options);
+        backend = new PictureBackend(width, height, dpi);
+        engine.emplace(std::unique_ptr<engine::Backend>(backend), options);
         interface = std::make_unique<engine::ui::UiRoot>(*engine);
         analytics = std::make_unique<RecordingAnalytics>(*engine);
     }
-    void TearDown() override {
+    void close() {
         // The network's ad views live under the persistent root too, so the network goes first.
         network.reset();
         destroyControllers();
         interface.reset();
         engine.reset();
-        fs::remove_all(dir);
     }
+    engine::SceneObject& adView(const std::string& path) { return *engine->persistentRoot().find("TestAds/" + path); }
 
     MaxMediationController& start(platform::TestAdNetworkSettings settings = quickNetwork()) {
         network = std::make_unique<platform::TestAdNetwork>(*engine, settings);
@@ -121,6 +176,7 @@ protected:
     std::unique_ptr<engine::ui::UiRoot> interface;
     std::unique_ptr<RecordingAnalytics> analytics;
     std::unique_ptr<platform::TestAdNetwork> network;
+    PictureBackend* backend = nullptr;
 };
 
 TEST_F(AdsTest, ASecondControllerGoesAwayAtCreationAndTheFirstKeepsItsState) {
@@ -322,6 +378,130 @@ TEST_F(AdsTest, EveryEventStartsWithTheLevelAndImpressionsCarryTheirFixedValues)
     EXPECT_EQ(impression.text("ad_format"), "INTER");
     EXPECT_GT(std::get<double>(impression.parameter("value")->value), 0.0);
     EXPECT_EQ(impression.text("currency"), "USD");
+}
+
+TEST_F(AdsTest, TheBannerStripIsTheAdsWidthCentredAtTheTop) {
+    struct Case {
+        const char* screen;
+        int width, height;
+        float dpi;
+        float stripWidth;
+        float stripHeight;
+    };
+    const Case cases[] = {
+        // A 96-dpi desktop window counts as a tablet: 728 x 0.6 wide, so the bars beside it stay in sight.
+        {"desktop window", 1280, 720, 96.0f, 436.8f, 72.0f},
+        {"phone, landscape", 2400, 1080, 480.0f, 960.0f, 183.0f},
+        {"phone, portrait", 1080, 2400, 480.0f, 960.0f, 183.0f},
+        {"tablet, landscape", 2048, 1536, 240.0f, 1092.0f, 181.0f},
+        // Narrower than the tablet banner: the strip is the screen's width and the ad shrinks into it.
+        {"small tablet, portrait", 1200, 1920, 320.0f, 1200.0f, 242.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        close();
+        open(c.width, c.height, c.dpi);
+        start();
+        run(10);
+        ASSERT_TRUE(network->viewShowing(AdFormat::Banner));
+        const float scale = engine->persistentRoot().find("TestAds")->getComponent<engine::ui::Canvas>()->scale();
+        const auto* strip = adView("TestAdBanner").getComponent<engine::ui::RectTransform>();
+        EXPECT_EQ(strip->anchorMin(), (engine::Vec2{0.5f, 1.0f}));
+        EXPECT_EQ(strip->anchorMax(), (engine::Vec2{0.5f, 1.0f}));
+        EXPECT_EQ(strip->pivot(), (engine::Vec2{0.5f, 1.0f}));
+        EXPECT_NEAR(strip->sizeDelta().x * scale, c.stripWidth, 0.5f);
+        EXPECT_NEAR(strip->sizeDelta().y * scale, c.stripHeight, 0.5f);
+        const auto* ad = adView("TestAdBanner/Content").getComponent<engine::ui::RectTransform>();
+        EXPECT_LE(ad->sizeDelta().x, strip->sizeDelta().x + 0.01f);
+        EXPECT_LE(ad->sizeDelta().y, strip->sizeDelta().y + 0.01f);
+    }
+}
+
+TEST_F(AdsTest, TheFrameThatOpensAnInterstitialLoadsNoPicture) {
+    const std::string felt = "Textures/Backgrounds/background4";
+    const engine::Texture& shownFelt = engine->resources().texture(felt);
+    network = std::make_unique<platform::TestAdNetwork>(*engine, quickNetwork());
+    MaxMediationController& ads = *addController("AdsController");
+    // The view is built in the first frame, then the ad's pictures come in one a frame, never more.
+    for (int frame = 0; frame < 60; ++frame) {
+        const std::size_t before = backend->loads.size();
+        run(1.0 / 60.0);
+        EXPECT_LE(backend->loads.size(), before + 1) << "frame " << frame;
+    }
+    ASSERT_FALSE(backend->readied.empty());
+    EXPECT_EQ(backend->readied.back(), (PictureBackend::Readied{shownFelt.path(), 1280, 720}));
+
+    const std::size_t loads = backend->loads.size();
+    ASSERT_TRUE(ads.isIntertialReady());
+    ads.ShowInterstitial();
+    run(1.0 / 60.0);
+    ASSERT_TRUE(network->fullScreenShowing());
+    EXPECT_EQ(backend->loads.size(), loads) << backend->loads.back();
+    EXPECT_EQ(adView("TestAdFullScreen").getComponent<engine::ui::Image>()->texture(), &shownFelt);
+
+    // After it closes, the next ad's pictures are readied the same way.
+    run(3.1);
+    ASSERT_TRUE(network->closeFullScreen());
+    const std::size_t readied = backend->readied.size();
+    run(1);
+    EXPECT_EQ(backend->readied.size(), readied + 1);
+}
+
+TEST(TestAdArtwork, FiveFacesOfOneSetOverABackgroundTheGameHasLoaded) {
+    engine::Resources resources(nullptr, SOLITAIRE_ASSET_DIR);
+    platform::TestAdArtworkPicker picker(7);
+    EXPECT_EQ(picker.take(resources).background, "") << "nothing loaded yet: the ad shows its plain colour";
+    for (const char* loaded : {"Textures/Backgrounds/background3", "Textures/Backgrounds/background9"})
+        resources.adopt(std::make_unique<engine::Texture>(loaded, 1600, 900));
+    resources.texture("Textures/Backgrounds/background5");  // a missing file loads empty
+
+    const std::regex face(R"(Textures/Cards/HD/Set(\d)/(\d)_(\d+))");
+    const int ranks[] = {10, 11, 12, 13, 1};
+    std::set<std::string> backgrounds;
+    std::set<int> sets, suits;
+    for (int i = 0; i < 200; ++i) {
+        const platform::TestAdArtwork art = picker.take(resources);
+        backgrounds.insert(art.background);
+        std::smatch court;
+        ASSERT_TRUE(std::regex_match(art.faces[1], court, face)) << art.faces[1];
+        const int set = std::stoi(court[1]), suit = std::stoi(court[2]);
+        sets.insert(set);
+        suits.insert(suit);
+        for (int k = 0; k < platform::TestAdArtwork::cards; ++k) {
+            std::smatch m;
+            ASSERT_TRUE(std::regex_match(art.faces[k], m, face)) << art.faces[k];
+            // Sets 3 and 6 draw their own ten and ace; the others share set 0's.
+            const int drawnBy = ranks[k] > 10 || set == 3 || set == 6 ? set : 0;
+            EXPECT_EQ(std::stoi(m[1]), drawnBy) << art.faces[k];
+            EXPECT_EQ(std::stoi(m[2]), suit) << art.faces[k];
+            EXPECT_EQ(std::stoi(m[3]), ranks[k]) << art.faces[k];
+        }
+    }
+    EXPECT_EQ(backgrounds,
+              (std::set<std::string>{"Textures/Backgrounds/background3", "Textures/Backgrounds/background9"}));
+    EXPECT_EQ(sets, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(suits, (std::set<int>{0, 1, 2, 3}));
+}
+
+TEST(TestAdArtwork, IsReadiedOnePictureAFrameAndTakenAsReadied) {
+    engine::Resources resources(nullptr, SOLITAIRE_ASSET_DIR);
+    resources.adopt(std::make_unique<engine::Texture>("Textures/Backgrounds/background2", 1600, 900));
+    platform::TestAdArtworkPicker picker(3);
+    for (int frame = 0; frame < platform::TestAdArtwork::cards; ++frame) {
+        EXPECT_FALSE(picker.warmed(resources));
+        const std::size_t before = resources.cached();
+        picker.warm(resources);
+        EXPECT_EQ(resources.cached(), before + 1) << "frame " << frame;
+    }
+    EXPECT_TRUE(picker.warmed(resources));
+    picker.warm(resources);
+    EXPECT_EQ(resources.cached(), 1u + platform::TestAdArtwork::cards);
+    const platform::TestAdArtwork readied = picker.next();
+    EXPECT_EQ(readied.background, "Textures/Backgrounds/background2");
+    const platform::TestAdArtwork taken = picker.take(resources);
+    EXPECT_EQ(taken.background, readied.background);
+    EXPECT_EQ(taken.faces, readied.faces);
+    EXPECT_EQ(resources.cached(), 1u + platform::TestAdArtwork::cards);
 }
 
 TEST(BannerHeight, FollowsDensityAndTheTabletTest) {

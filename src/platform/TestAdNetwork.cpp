@@ -58,9 +58,9 @@ TestAdNetwork::TestAdNetwork(engine::Engine& engine, TestAdNetworkSettings setti
     settings_.check();
     frameCallback_ = engine_.addFrameCallback([this] {
         // Built in the first frame, once the interface components are known to the scene loader, so that no
-        // ad's first frame pays for it.
-        view();
-        artwork_.warm(engine_.resources());
+        // ad's first frame pays for it; the next ad's artwork is readied in the frames of play after.
+        if (!view_) view();
+        else if (!showing_) artwork_.warm(engine_.resources());
         prepareBackdrop();
         frame();
     });
