@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -56,6 +57,18 @@ public:
     std::vector<std::string> names() const {
         std::vector<std::string> out;
         for (const auto& e : events) out.push_back(e.name);
+        return out;
+    }
+    // Each event as name(parameter:type,...), the way the analytics service receives it.
+    std::vector<std::string> signatures() const {
+        static const char* types[] = {"int", "string", "double"};
+        std::vector<std::string> out;
+        for (const auto& e : events) {
+            std::string line = e.name + "(";
+            for (std::size_t i = 0; i < e.parameters.size(); ++i)
+                line += (i ? "," : "") + e.parameters[i].name + ":" + types[e.parameters[i].value.index()];
+            out.push_back(line + ")");
+        }
         return out;
     }
     std::vector<Event> named(const std::string& name) const {
@@ -116,7 +129,7 @@ platform::TestAdNetworkSettings quickNetwork() {
 }
 
 class AdsTest : public ::testing::Test {
-protected:
+public:
     fs::path dir = fs::temp_directory_path() /
                    ("ads-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 
@@ -378,6 +391,174 @@ TEST_F(AdsTest, EveryEventStartsWithTheLevelAndImpressionsCarryTheirFixedValues)
     EXPECT_EQ(impression.text("ad_format"), "INTER");
     EXPECT_GT(std::get<double>(impression.parameter("value")->value), 0.0);
     EXPECT_EQ(impression.text("currency"), "USD");
+}
+
+TEST_F(AdsTest, EveryEventGoesOutByItsOwnNameWithItsParametersInOrder) {
+    const std::string unit = "level:int,adUnitId:string";
+    const std::string impression =
+        "ad_impression(ad_platform:string,ad_source:string,ad_unit_name:string,ad_format:string,value:double,"
+        "currency:string)";
+    struct Case {
+        const char* what;
+        // Fills ('o') and failures ('x') of the network's first requests: interstitial, rewarded, banner, then
+        // whatever the case asks for.
+        const char* sequence;
+        std::function<void(AdsTest&, MaxMediationController&)> act;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        {"interstitial and rewarded loads failing",
+         "xxo",
+         [](AdsTest&, MaxMediationController&) {},
+         {"ad_inter_load_fail(level:int,interstitialRetryAttempt:int,errorInfo:string)",
+          "ad_reward_load_fail(level:int,interstitialRetryAttempt:int,errorInfo:string)"}},
+        {"interstitial shown and clicked",
+         "",
+         [](AdsTest& t, MaxMediationController& ads) {
+             ads.ShowInterstitial();
+             t.network->clickFullScreen();
+         },
+         {"ad_inter_call_show(" + unit + ")", "ad_inter_available(" + unit + ")", "ad_inter_diplayed(" + unit + ")",
+          impression, "ad_inter_clicked(level:int,interstitialRetryAttempt:int,adUnitId:string)"}},
+        {"interstitial asked for with none loaded",
+         "xxo",
+         [](AdsTest& t, MaxMediationController& ads) {
+             t.clearEvents();
+             ads.ShowInterstitial();
+         },
+         {"ad_inter_call_show(" + unit + ")", "ad_google_inter_call_show(" + unit + ")"}},
+        {"interstitial that cannot be displayed over another ad",
+         "",
+         [](AdsTest& t, MaxMediationController& ads) {
+             ads.ShowRewardedAd([](bool) {});
+             t.clearEvents();
+             ads.ShowInterstitial();
+         },
+         {"ad_inter_call_show(" + unit + ")", "ad_inter_available(" + unit + ")",
+          "ad_inter_display_fail(level:int,errorInfo:string)"}},
+        {"readiness asked",
+         "",
+         [](AdsTest&, MaxMediationController& ads) { ads.isShowInterAds(); },
+         {"ad_inter_check_ready(" + unit + ")", "ad_inter_passed_capping_time(" + unit + ")"}},
+        {"rewarded ad watched, clicked and rewarded",
+         "",
+         [](AdsTest& t, MaxMediationController& ads) {
+             ads.ShowRewardedAd([](bool) {});
+             t.network->clickFullScreen();
+             t.run(5.1);
+         },
+         {"ad_rewarded_call_show(" + unit + ")", "ad_rewarded_check_ready(" + unit + ")",
+          "ad_reward_displayed(" + unit + ")", impression, "ad_reward_clicked(" + unit + ")",
+          "ad_rewarded_ad_completed(" + unit + ")"}},
+        {"rewarded ad that cannot be displayed over another ad",
+         "",
+         [](AdsTest& t, MaxMediationController& ads) {
+             ads.ShowInterstitial();
+             t.clearEvents();
+             ads.ShowRewardedAd([](bool) {});
+         },
+         {"ad_rewarded_call_show(" + unit + ")", "ad_rewarded_check_ready(" + unit + ")",
+          "ad_reward_display_fail(level:int,errorInfo:string)"}},
+        {"app-open ad failing to load, then shown and clicked",
+         "ooox",
+         [](AdsTest& t, MaxMediationController& ads) {
+             ads.InitializeAppOpenAds();
+             t.run(2.5);  // reloaded after its 2 s back-off
+             ads.ShowOpenAdIfReady([](bool) {});
+             t.network->clickFullScreen();
+         },
+         {"ad_app_open_load_fail(level:int,appOpenRetryAttempt:int,errorInfo:string)",
+          "ad_app_open_call_show(" + unit + ")", "ad_app_open_available(" + unit + ")",
+          "ad_app_open_diplayed(" + unit + ")", impression,
+          "ad_app_open_clicked(level:int,appOpenRetryAttempt:int,adUnitId:string)"}},
+        {"app-open ad that cannot be displayed over another ad",
+         "",
+         [](AdsTest& t, MaxMediationController& ads) {
+             ads.InitializeAppOpenAds();
+             t.run(0.5);
+             ads.ShowInterstitial();
+             t.clearEvents();
+             ads.ShowOpenAdIfReady([](bool) {});
+         },
+         {"ad_app_open_call_show(" + unit + ")", "ad_app_open_available(" + unit + ")",
+          "ad_app_open_display_fail(level:int,errorInfo:string)"}},
+        {"medium rectangle failing, then shown and clicked",
+         "ooox",
+         [](AdsTest& t, MaxMediationController& ads) {
+             ads.InitializeMRecAds();
+             t.run(0.5);
+             ads.ShowMRECAds();
+             t.network->clickView(AdFormat::MRec);
+         },
+         {"ad_mrec_load_fail(level:int,mrecsRetryAttempt:int,errorInfo:string)", impression,
+          "ad_mrec_clicked(level:int,mrecsRetryAttempt:int,adUnitId:string)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        close();
+        open(1280, 720, 96.0f);
+        auto settings = quickNetwork();
+        settings.sequence = c.sequence;
+        MaxMediationController& ads = start(settings);
+        c.act(*this, ads);
+        EXPECT_EQ(analytics->signatures(), c.events);
+    }
+}
+
+TEST_F(AdsTest, FailedDisplaysAnswerTheCallerAndReload) {
+    MaxMediationController& ads = start();
+    ads.InitializeAppOpenAds();
+    run(0.5);
+    ads.ShowRewardedAd([](bool) {});
+    ASSERT_TRUE(network->fullScreenShowing());
+
+    // An interstitial over it: answered false and counted on the interstitial's counter.
+    std::optional<bool> closed;
+    ads.ShowInterstitial({}, [&closed](bool shown) { closed = shown; });
+    EXPECT_EQ(closed, false);
+    EXPECT_EQ(ads.interstitialRetryAttempt, 1);
+    // An app-open ad over it: answered false and asked for again at once.
+    const int loads = network->loadRequests();
+    std::optional<bool> opened;
+    ads.ShowOpenAdIfReady([&opened](bool shown) { opened = shown; });
+    EXPECT_EQ(opened, false);
+    EXPECT_EQ(network->loadRequests(), loads + 1);
+
+    // The interstitial that could not be shown stays loaded and shows once the gap after the rewarded ad is over.
+    run(5.1);
+    ASSERT_TRUE(network->closeFullScreen());
+    run(10.1);
+    ads.ShowInterstitial();
+    EXPECT_TRUE(network->fullScreenShowing());
+}
+
+TEST_F(AdsTest, AMediumRectangleTakesTheBannersPlaceUntilItIsHidden) {
+    MaxMediationController& ads = start();
+    run(10);
+    ASSERT_TRUE(network->viewShowing(AdFormat::Banner));
+    ads.InitializeMRecAds();
+    run(0.5);
+    ads.ShowMRECAds();
+    EXPECT_TRUE(network->viewShowing(AdFormat::MRec));
+    EXPECT_FALSE(network->viewShowing(AdFormat::Banner));
+    run(20);  // two turns of the banner loop
+    EXPECT_FALSE(network->viewShowing(AdFormat::Banner));
+    EXPECT_FALSE(ads.ShowBanner());
+    ads.HideMRECAds();
+    EXPECT_FALSE(network->viewShowing(AdFormat::MRec));
+    EXPECT_TRUE(network->viewShowing(AdFormat::Banner));
+}
+
+TEST_F(AdsTest, AMediumRectangleLoadFailureIsCountedAndNotRetried) {
+    auto settings = quickNetwork();
+    settings.sequence = "ooox";
+    MaxMediationController& ads = start(settings);
+    const int loads = network->loadRequests();
+    ads.InitializeMRecAds();
+    run(130);
+    EXPECT_EQ(ads.mrecsRetryAttempt, 1);
+    EXPECT_EQ(analytics->named("ad_mrec_load_fail").size(), 1u);
+    EXPECT_EQ(network->loadRequests(), loads);
 }
 
 TEST_F(AdsTest, TheBannerStripIsTheAdsWidthCentredAtTheTop) {
