@@ -225,6 +225,35 @@ TEST_F(UiTest, TapClicksButADragOnTheScrollViewScrollsWithoutClicking) {
     EXPECT_FALSE(findElement<Button>(engine, "Item")->isPressed());
 }
 
+TEST_F(UiTest, ARowOutsideTheViewIsScrolledTheLeastWayIntoIt) {
+    load(scrollScene);
+    auto* scroll = findElement<ScrollView>(engine, "Scroll");
+    auto* content = findElement<RectTransform>(engine, "Content");
+    const ScreenRect view = *screenRect(engine, "Scroll/Viewport");
+    auto inView = [&](const char* path) {
+        const ScreenRect r = *screenRect(engine, path);
+        return r.y >= view.y - 0.01f && r.y + r.height <= view.y + view.height + 0.01f;
+    };
+    ASSERT_FALSE(inView("Far"));
+
+    // Far ends 460 units down the content and the view shows 300: its bottom comes to the view's bottom.
+    EXPECT_TRUE(scroll->scrollIntoView(*findElement(engine, "Far")));
+    EXPECT_NEAR(content->anchoredPosition().y, 160.0f, 1e-3);
+    EXPECT_TRUE(inView("Far"));
+    EXPECT_NEAR(findElement<Scrollbar>(engine, "Scroll/Scrollbar Vertical")->value(), 1.0f - 160.0f / 600.0f, 1e-4);
+
+    // Item now sticks out above: its top comes to the view's top; once shown, nothing moves.
+    EXPECT_TRUE(scroll->scrollIntoView(*findElement(engine, "Item")));
+    EXPECT_NEAR(content->anchoredPosition().y, 100.0f, 1e-3);
+    EXPECT_FALSE(scroll->scrollIntoView(*findElement(engine, "Item")));
+    run(30);
+    EXPECT_NEAR(content->anchoredPosition().y, 100.0f, 1e-3) << "it rests where it was put";
+    const int far = countClicks("Far");
+    EXPECT_TRUE(scroll->scrollIntoView(*findElement(engine, "Far")));
+    tap(center("Far"));
+    EXPECT_EQ(clicks(far), 1);
+}
+
 TEST_F(UiTest, ReleasingAwayFromTheButtonDoesNotClick) {
     load(scrollScene);
     const int item = countClicks("Item");
