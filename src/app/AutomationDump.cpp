@@ -36,6 +36,7 @@ nlohmann::json AutomationDump::build(engine::Engine& engine) const {
     out["scene"] = engine.scene().name();
     out["objects"] = objectsOf(engine.scene());
     out["persistentObjects"] = objectsOf(engine.persistentScene());
+    out["soundsPlayed"] = engine.audio().history();
     for (const auto& section : sections_) section(engine, out);
     return out;
 }
