@@ -19,6 +19,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Switch.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiRoot.h"
@@ -521,6 +522,39 @@ TEST_F(UiTest, BestFitShrinksTextThatOverflowsItsBox) {
     const Vec2 size = findElement<Text>(engine, "T")->renderedSize();
     EXPECT_LE(size.x, 100.0f);
     EXPECT_GT(size.x, 60.0f);
+}
+
+TEST_F(UiTest, TheLabelsOfASizeGroupShareTheSizeTheLongestFitsAt) {
+    // Each label has 100 x 30 units; the fake font is half the size wide per letter.
+    load(R"([{"name":"Bar","components":{"rect":{"size":[400,100]},
+                "textSizeGroup":{"members":["A/Text","B/Text","C/Text","Missing/Text"]}},"children":[
+              {"name":"A","components":{"rect":{"pos":[-150,0],"size":[100,30]}},"children":[
+                {"name":"Text","components":{"rect":{"stretch":true},"text":{"text":"Play","size":24,"bestFit":8}}}]},
+              {"name":"B","components":{"rect":{"pos":[0,0],"size":[100,30]}},"children":[
+                {"name":"Text","components":{"rect":{"stretch":true},"text":{"text":"Hint","size":24,"bestFit":8}}}]},
+              {"name":"C","components":{"rect":{"pos":[150,0],"size":[100,30]}},"active":false,"children":[
+                {"name":"Text","components":{"rect":{"stretch":true},"text":{"text":"Sixteen letters!","size":24,
+                                                                                  "bestFit":8}}}]}]},
+             {"name":"Alone","components":{"rect":{"pos":[0,200],"size":[100,30]},
+                                            "text":{"text":"Play","size":24,"bestFit":8}}}])");
+    auto* a = findElement<Text>(engine, "Bar/A/Text");
+    auto* b = findElement<Text>(engine, "Bar/B/Text");
+    auto* c = findElement<Text>(engine, "Bar/C/Text");
+    // Sixteen letters at 24 would be 192 wide: shrunk, 12 fits (96).
+    const int longest = 12;
+    // The hidden label counts too, so the size does not jump when it comes and goes.
+    EXPECT_EQ(findElement(engine, "Bar")->getComponent<TextSizeGroup>()->sharedPixelSize(), longest);
+    EXPECT_EQ(a->drawnPixelSize(), longest);
+    EXPECT_EQ(b->drawnPixelSize(), longest);
+    EXPECT_EQ(findElement<Text>(engine, "Alone")->drawnPixelSize(), 24) << "a label of no group keeps its own";
+
+    c->setText("Undo");
+    run(1);
+    EXPECT_EQ(a->drawnPixelSize(), 24) << "shorter words let the whole group grow back";
+    EXPECT_EQ(b->drawnPixelSize(), 24);
+    const int renders = backend->rendered;
+    run(5);
+    EXPECT_EQ(backend->rendered, renders) << "nothing is rendered again while nothing changes";
 }
 
 TEST_F(UiTest, TextsFollowTheirKeys) {
