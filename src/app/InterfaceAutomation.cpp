@@ -122,6 +122,7 @@ void addInterfaceDump(engine::Engine& engine, nlohmann::json& out) {
         nlohmann::json entry = {
             {"path", e.path}, {"shown", e.shown}, {"rect", {e.rect.x, e.rect.y, e.rect.width, e.rect.height}}};
         if (e.text) entry["text"] = *e.text;
+        if (e.textPixels) entry["textPixels"] = *e.textPixels;
         elements.push_back(std::move(entry));
     }
     out["interface"] = std::move(elements);
