@@ -448,3 +448,47 @@ TEST_F(PlayFlowTest, SettingsSpeakTheDeviceLanguage) {
         EXPECT_TRUE(fs::exists(folder / "settings.png"));
     }
 }
+
+// In every shipped language: the new-best markers keep their full size, and the labels that belong together
+// (the bar's captions, the settings' explanations) are drawn at one size.
+TEST_F(PlayFlowTest, LabelsThatBelongTogetherShareOneSizeInEveryLanguage) {
+    const auto pixelsOf = [](const json& dump, const std::string& path) {
+        for (const json& e : dump.at("interface"))
+            if (e.at("path") == "Canvas/" + path) return e.value("textPixels", 0);
+        return -1;
+    };
+    const std::string content = "settingsPopupLandscape/Mask/ScrollView/Viewport/Content/";
+    const std::vector<std::string> explanations = {"DrawOption/OneCard",
+                                                   "DrawOption/ThreeCards",
+                                                   "LayoutStyle/RightHanded",
+                                                   "LayoutStyle/LeftHanded",
+                                                   "Sounds",
+                                                   "ScoringMode/Standard",
+                                                   "ScoringMode/Vegas",
+                                                   "ScoringMode/VegasCumulative"};
+    for (const auto& table : fs::directory_iterator(fs::path(SOLITAIRE_ASSET_DIR) / "lang")) {
+        const std::string code = table.path().stem().string();
+        SCOPED_TRACE(code);
+        const fs::path folder = dir / ("sizes-" + code);
+        fs::create_directories(folder);
+        fs::copy_file(flows / "text_sizes.txt", folder / "script.txt");
+        const std::string command = "cd '" + folder.string() + "' && LANGUAGE= LC_ALL= LC_MESSAGES= LANG=" + code +
+                                    "_XX.UTF-8 '" SOLITAIRE_BINARY
+                                    "' --headless --seed 1 --data-dir data --debug-deal autocomplete --ads off "
+                                    "--script script.txt > out.txt 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << readFile(folder / "out.txt");
+        const json won = json::parse(std::ifstream(folder / "win.json"));
+        for (const char* row : {"Score", "Time", "Moves"})
+            EXPECT_EQ(pixelsOf(won, std::string("winPopup/") + row + "/NewBest"), 18) << row;
+
+        const json settings = json::parse(std::ifstream(folder / "settings.json"));
+        const int explained = pixelsOf(settings, content + explanations[0] + "/UnderText");
+        EXPECT_GE(explained, 11);
+        for (const std::string& row : explanations)
+            EXPECT_EQ(pixelsOf(settings, content + row + "/UnderText"), explained) << row;
+        const int caption = pixelsOf(settings, "panelLandscape/SettingsButton/Text");
+        EXPECT_GE(caption, 10);
+        for (const char* button : {"ScoresButton", "HintButton", "UndoButton", "NewGameButton"})
+            EXPECT_EQ(pixelsOf(settings, std::string("panelLandscape/") + button + "/Text"), caption) << button;
+    }
+}
