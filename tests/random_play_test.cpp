@@ -15,7 +15,8 @@ bool near(float a, float b) { return std::abs(a - b) < 1e-4f; }
 // Every problem of the table, empty when it is a legal one.
 class TableCheck {
 public:
-    explicit TableCheck(const GameScript& game) : game_(game) {}
+    // `bottomEdge`: the y of the window's lower edge.
+    TableCheck(const GameScript& game, float bottomEdge) : game_(game), bottomEdge_(bottomEdge) {}
 
     std::string problems() {
         out_.str("");
@@ -93,25 +94,38 @@ private:
         }
     }
 
+    // The arrangement's steps down from the marker; where they would take the last card past the window's lower
+    // edge, the same steps shrunk evenly so that it ends exactly on that edge.
     void tableau(const Pile& pile) {
         stacked(pile);
-        float y = pile.position().y;
-        const Card* below = nullptr;
+        std::vector<float> offsets;
+        float offset = 0.0f;
         for (const Card* c : pile.cards) {
+            offsets.push_back(offset);
+            offset += c->isVisible() ? game_.cardVisibleYSpace : game_.cardHideYSpace;
+        }
+        const float top = pile.position().y;
+        const float room = top - TableMetrics::cardHeightLandscape / 2.0f - bottomEdge_;
+        const float reach = offsets.empty() ? 0.0f : offsets.back();
+        const float scale = reach > room ? room / reach : 1.0f;
+        const Card* below = nullptr;
+        for (std::size_t i = 0; i < pile.cards.size(); ++i) {
+            const Card* c = pile.cards[i];
             // Face-down cards lie under the run, and the run alternates colour and descends.
             const bool inRun = below && below->isVisible();
             if (inRun && (!c->isVisible() || c->isRed() == below->isRed() ||
                           static_cast<int>(c->rang) + 1 != static_cast<int>(below->rang)))
                 fail(pile, codeOf(*c) + " breaks the run");
-            if (!near(c->destinationPosition.y, y) || !near(c->destinationPosition.x, pile.position().x))
+            if (!near(c->destinationPosition.y, top - scale * offsets[i]) ||
+                !near(c->destinationPosition.x, pile.position().x))
                 fail(pile, codeOf(*c) + " out of the column");
-            y -= c->isVisible() ? game_.cardVisibleYSpace : game_.cardHideYSpace;
             below = c;
         }
         if (pile.count() > 0 && !pile.lastCard()->isVisible()) fail(pile, "top card face down");
     }
 
     const GameScript& game_;
+    const float bottomEdge_;
     std::ostringstream out_;
 };
 
@@ -139,11 +153,6 @@ protected:
             if (Card* top = pile->lastCard()) cards.push_back(top);
         if (cards.empty()) return nullptr;
         return cards[std::uniform_int_distribution<std::size_t>(0, cards.size() - 1)(rng)];
-    }
-
-    void touchStock() {
-        if (game->deckPile->count() > 0) game->drawCard(game->cardsToDraw);
-        else if (game->wastePile->count() > 0) game->turnDeck();
     }
 
     // Each hint is a move the rules allow, and the search says yes exactly when the probe does.
@@ -175,9 +184,9 @@ protected:
         const std::size_t records = game->moveList.size();
         const int scoreBefore = game->score;
         if (roll < 50) {
-            if (Card* c = randomTouchableCard()) tap(*c);
+            if (Card* c = randomTouchableCard(); c && tap(*c)) ++cardsPlayed;
         } else if (roll < 78) {
-            touchStock();
+            touchStock(*engine, *game->deckPile);
         } else if (roll < 94) {
             if (!game->moveList.empty()) {
                 const Move& last = *game->moveList.back();
@@ -196,7 +205,7 @@ protected:
     }
 
     void expectLegalTable(const std::string& when) {
-        const std::string problems = TableCheck(*game).problems();
+        const std::string problems = TableCheck(*game, -engine->camera().orthographicSize()).problems();
         ASSERT_TRUE(problems.empty()) << when << ": " << problems;
         ASSERT_EQ(game->nbHiddenCards, hiddenCards(*game)) << when;
     }
@@ -205,6 +214,8 @@ protected:
         game->vegasScoringNext = std::bernoulli_distribution(0.3)(rng);
         game->cardsToDrawNext = std::bernoulli_distribution(0.5)(rng) ? 3 : 1;
         game->resetGame(true);
+        // The deal's slide ends before the cards take touches.
+        settle();
         const TableSnapshot dealt = TableSnapshot::of(*game);
         recordsMade = undos = 0;
         floored = false;
@@ -237,6 +248,8 @@ protected:
     std::mt19937_64 rng;
     int recordsMade = 0;
     int undos = 0;
+    // Taps that played their cards: the shard really played through the cards' touch handlers.
+    int cardsPlayed = 0;
     // The standard score met its floor of 0 on the way, so it need not come back to 0.
     bool floored = false;
 };
@@ -250,6 +263,7 @@ TEST_P(RandomPlayTest, EveryStepLeavesALegalTableAndUndoGivesBackTheDeal) {
         playOneGame(shard * gamesPerShard + g);
         if (HasFatalFailure()) return;
     }
+    EXPECT_GT(cardsPlayed, gamesPerShard);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, RandomPlayTest, ::testing::Range(0, shards));

@@ -119,7 +119,10 @@ std::vector<ElementInfo> describeElements(Engine& engine) {
         ElementInfo info;
         info.path = o.path();
         info.shown = o.activeInHierarchy();
-        if (const auto* t = o.getComponent<Text>()) info.text = t->text();
+        if (const auto* t = o.getComponent<Text>()) {
+            info.text = t->text();
+            if (t->drawnPixelSize() > 0) info.textPixels = t->drawnPixelSize();
+        }
         if (const auto* rt = o.getComponent<RectTransform>()) info.rect = rt->screenRect();
         if (const auto* g = o.getComponent<CanvasGroup>()) info.alpha = g->alpha();
         if (const auto* s = o.getComponent<ScrollView>()) info.scroll = s->verticalNormalizedPosition();

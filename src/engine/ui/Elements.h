@@ -51,6 +51,8 @@ struct ElementInfo {
     std::string path;
     bool shown = false;
     std::optional<std::string> text;
+    // The pixel size a text was last drawn at.
+    std::optional<int> textPixels;
     ScreenRect rect;              // pixels from the top-left
     std::optional<float> alpha;   // of a transparency group
     std::optional<float> scroll;  // of a scroll view: 1 at the top, 0 at the bottom

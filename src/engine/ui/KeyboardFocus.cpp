@@ -48,7 +48,7 @@ void KeyboardFocus::step(SceneObject& scope, int direction) {
     scope_ = &scope;
     focused_ = all[static_cast<std::size_t>(index)];
     if (auto* view = focused_->parent() ? focused_->parent()->getComponentInParent<ScrollView>() : nullptr)
-        view->bringIntoView(*focused_);
+        view->scrollIntoView(*focused_);
 }
 
 bool KeyboardFocus::press() {

@@ -11,6 +11,10 @@
 #include "engine/ui/Behaviour.h"
 #include "engine/ui/Signal.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace engine::ui {
 
 class RectTransform;
@@ -35,10 +39,11 @@ public:
     // outside 0..1 while stretched beyond an end. Content shorter than the viewport reads 1.
     float verticalNormalizedPosition() const;
     void setVerticalNormalizedPosition(float position);
+    // Moves the content the least way that shows all of `element` (one of its descendants) in the viewport, or
+    // its top when it is taller, within the content's limits; true when it moved.
+    bool scrollIntoView(const SceneObject& element);
     // Canvas units per second the content glides at.
     float velocity() const { return velocity_; }
-    // Scrolls the least that shows all of `element`, a descendant of the content, with a small margin.
-    void bringIntoView(const SceneObject& element);
     void stopMovement() { velocity_ = 0.0f; }
     bool dragging() const { return dragging_; }
     // Canvas units one wheel notch scrolls: three lines of text, as desktop lists scroll.
