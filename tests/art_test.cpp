@@ -316,3 +316,13 @@ TEST(ArtTree, TheCardShadowPiecesFitTogetherAndFadeToNothingAtTheirEdges) {
     for (int y = 0; y < middle.h; ++y)
         for (int x = 0; x < middle.w; x += 7) EXPECT_NEAR(middle.at(x, y)[3], top.at(x, top.h - 1)[3], 2) << x;
 }
+
+TEST(ArtTree, TheWindowIconIsASquareOfFeltWithRoundedCorners) {
+    const Rgba icon = decode(kAssets / "Textures/Icon/solitaire.png");
+    ASSERT_EQ(icon.w, 256);
+    ASSERT_EQ(icon.h, 256);
+    EXPECT_EQ(icon.at(2, 2)[3], 0) << "the corner lies outside the rounded square";
+    EXPECT_EQ(icon.at(20, 128)[3], 255);
+    EXPECT_GT(icon.at(20, 128)[1], icon.at(20, 128)[0]) << "felt green at the edge";
+    EXPECT_GT(luminance(icon.at(128, 60)), 0.8) << "a card in the middle";
+}

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -10,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
 
 #include "engine/AudioDevice.h"
 #include "engine/ui/Image.h"
@@ -394,6 +399,88 @@ TEST(WindowBackendTest, ScreenshotHoldsTheLastPresentedFrame) {
     const Uint32* pixels = static_cast<const Uint32*>(s->pixels);
     EXPECT_EQ(pixels[15 * (s->pitch / 4) + 15], 0xffffff00u);
     EXPECT_EQ(pixels[100 * (s->pitch / 4) + 100], 0xff0000ffu);
+}
+
+namespace {
+
+// An X display of the test's own (Xvfb on a free number), for what only a real window shows; gone with the test.
+class OwnDisplay {
+public:
+    OwnDisplay() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        server_ = fork();
+        if (server_ == 0) {
+            close(fds[0]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDERR_FILENO);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        // Xvfb writes the number it took once it listens.
+        std::string number;
+        pollfd ready{fds[0], POLLIN, 0};
+        char c = 0;
+        while (poll(&ready, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (!number.empty()) name_ = ":" + number;
+    }
+    ~OwnDisplay() {
+        if (server_ <= 0) return;
+        kill(server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+    }
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+    // ":N", or empty when no display could be started.
+    const std::string& name() const { return name_; }
+
+private:
+    pid_t server_ = -1;
+    std::string name_;
+};
+
+std::string output(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+        pclose(pipe);
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST(WindowBackendTest, OnARealDisplayTheWindowShowsTheGamesTitleAndIcon) {
+    const OwnDisplay display;
+    if (display.name().empty()) GTEST_SKIP() << "no Xvfb here";
+    setenv("DISPLAY", display.name().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    // The icon's first two numbers are its width and height.
+    const std::string ask = "xprop -display " + display.name() +
+                            " -name Solitaire -f _NET_WM_ICON 32c ' = $0 x $1' WM_NAME _NET_WM_ICON 2>&1";
+    {
+        platform::SdlBackendOptions options{false, 640, 480};
+        options.iconFile = std::string(SOLITAIRE_ASSET_DIR) + "/Textures/Icon/solitaire.png";
+        platform::SdlBackend window(options);
+        window.pollEvents();
+        const std::string properties = output(ask);
+        EXPECT_NE(properties.find("\"Solitaire\""), std::string::npos) << properties.substr(0, 300);
+        EXPECT_NE(properties.find("_NET_WM_ICON(CARDINAL) = 256 x 256"), std::string::npos)
+            << properties.substr(0, 300);
+    }
+    // A missing picture leaves the window without an icon, and the game runs on.
+    platform::SdlBackendOptions options{false, 640, 480};
+    options.iconFile = "/nonexistent/icon.png";
+    platform::SdlBackend window(options);
+    window.pollEvents();
+    const std::string properties = output(ask);
+    EXPECT_NE(properties.find("\"Solitaire\""), std::string::npos) << properties.substr(0, 300);
+    EXPECT_EQ(properties.find("256 x 256"), std::string::npos) << properties.substr(0, 300);
 }
 
 TEST(WindowBackendTest, AWindowKeepsAReadableSizeAndItsPlaceBetweenRuns) {

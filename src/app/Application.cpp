@@ -155,6 +155,7 @@ void Application::makeEngine(const CommandLine& options) {
     screen.width = options.width;
     screen.height = options.height;
     screen.dpi = options.dpi;
+    screen.iconFile = options.assetDir + "/Textures/Icon/solitaire.png";
     std::unique_ptr<platform::SdlBackend> backend;
     try {
         backend = std::make_unique<platform::SdlBackend>(screen);

@@ -59,12 +59,23 @@ void SdlBackend::openWindow() {
                                    options_.width, options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) fail("cannot open a window");
     SDL_SetWindowMinimumSize(window_.get(), minimumWindowSide, minimumWindowSide);
+    setIcon();
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer_) fail("cannot draw in the window");
     if (SDL_GetRendererOutputSize(renderer_.get(), &width_, &height_) != 0)
         SDL_GetWindowSize(window_.get(), &width_, &height_);
     SDL_RendererInfo info{};
     drawer_.setPrescale(SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+}
+
+void SdlBackend::setIcon() {
+    if (options_.iconFile.empty()) return;
+    const SurfacePtr icon{IMG_Load(options_.iconFile.c_str())};
+    if (!icon) {
+        engine::log::warning("The window has no icon: " + options_.iconFile + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 void SdlBackend::openOffscreen() {

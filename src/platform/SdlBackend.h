@@ -22,6 +22,8 @@ struct SdlBackendOptions {
     float dpi = 0.0f;
     bool vsync = true;
     std::string title = "Solitaire";
+    // The picture the desktop shows for the window (task bar, window switcher); none when empty or unreadable.
+    std::string iconFile;
 };
 
 class SdlBackend : public engine::Backend {
@@ -70,6 +72,7 @@ private:
     };
 
     void openWindow();
+    void setIcon();
     // Reports the drawing surface's size as a resize whenever it differs from the last one reported.
     void followWindowSize(std::vector<engine::InputEvent>& out);
     void openOffscreen();

@@ -5,6 +5,7 @@
 // 974 px wide or more, where a card is drawn at about 140 x 200 px on 1080p phones and
 // desktops, and SD 100 x 143 px for narrower screens, where it is drawn at about 94 x 135 px.
 // Both keep the card's 0.896 : 1.2816 shape to within a third of a pixel.
+#include "AppIcon.h"
 #include "BackJobs.h"
 #include "ContactSheet.h"
 #include "BackgroundJobs.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     addUiJobs(jobs, assets);
     addFacePreviewJobs(jobs, assets);
     addShadowJobs(jobs, assets);
+    addAppIconJob(jobs, assets);
     addSoundJobs(jobs, assets);
     std::vector<std::string> failures = runJobs(jobs, std::thread::hardware_concurrency());
     // The overview is assembled from the finished files, so it comes last.
