@@ -67,6 +67,9 @@ void MoveGenerator::addTableauMoves(const Position& p, std::vector<Move>& out) c
         }
         for (int i = hid; i < len; ++i) {
             const CardId base = p.cards[starts[a] + i];
+            if (i > hid && shiftsNeedAUse_ && fitsOn(base, p.cards[starts[a] + i - 1]) &&
+                !uncoveredCardServes(p, p.cards[starts[a] + i - 1], base))
+                continue;
             const int priority = (i == hid && hid > 0) ? exposesHidden + hid : (i == 0 ? emptiesColumn : partOfRun);
             for (int b = 0; b < columnCount; ++b) {
                 if (b == a) continue;
@@ -103,6 +106,7 @@ void MoveGenerator::addTalonMoves(const Position& p, std::vector<Move>& out) con
         };
         if (p.fitsFoundation(c))
             add(makeMove(Move::Kind::talonToFoundation, c, 0, foundationTarget(suitOf(c)), k, fromTalonToFoundation));
+        if (talonPlaysNeedAUse_ && !somethingCanJoin(p, c)) return;
         for (int b = 0; b < columnCount; ++b) {
             const bool fits = p.length[b] == 0 ? (b == firstEmpty && rankOf(c) == 13) : fitsOn(c, p.top(b));
             if (fits) add(makeMove(Move::Kind::talonToTableau, c, 0, b, k, fromTalonToTableau));
@@ -141,18 +145,57 @@ void MoveGenerator::addFoundationBackMoves(const Position& p, std::vector<Move>&
     }
 }
 
-bool MoveGenerator::worthBringingBack(const Position& p, CardId c) const {
-    auto fitsC = [&](CardId x) { return fitsOn(x, c); };
+bool MoveGenerator::uncoveredCardServes(const Position& p, CardId uncovered, CardId base) const {
+    return p.fitsFoundation(uncovered) || canJoin(p, twinOf(base), true);
+}
+
+bool MoveGenerator::canJoin(const Position& p, CardId c, bool reachableOnly) const {
+    const int suit = suitOf(c);
+    if (p.foundation[suit] >= rankOf(c)) return foundationMovesBack_;
+    for (int i = 0; i < talon_.size; ++i)
+        if (talon_.cards[i] == c) {
+            if (!(p.talon & (1u << i))) break;
+            return !reachableOnly || (reachableTalon(p) & (1u << i));
+        }
     int s = 0;
     for (int col = 0; col < columnCount; ++col) {
         for (int i = p.hidden[col]; i < p.length[col]; ++i)
-            if (fitsC(p.cards[s + i])) return true;
+            if (p.cards[s + i] == c) return true;
         s += p.length[col];
     }
+    return false;
+}
+
+bool MoveGenerator::somethingCanJoin(const Position& p, CardId holder) const {
+    const int rank = rankOf(holder);
+    if (rank == 1) return false;
+    // The two cards one rank lower of the other colour.
+    const int firstSuit = isRed(holder) ? 2 : 0;
+    return canJoin(p, cardOf(firstSuit, rank - 1), false) || canJoin(p, cardOf(firstSuit + 1, rank - 1), false);
+}
+
+std::uint32_t MoveGenerator::reachableTalon(const Position& p) const {
+    std::array<int, 32> bit{};
+    int n = 0;
     for (int i = 0; i < talon_.size; ++i)
-        if ((p.talon & (1u << i)) && fitsC(talon_.cards[i])) return true;
-    for (int suit = 0; suit < suitCount; ++suit)
-        if (p.foundation[suit] > 0 && fitsC(cardOf(suit, p.foundation[suit]))) return true;
+        if (p.talon & (1u << i)) bit[n++] = i;
+    std::uint32_t mask = 0;
+    if (n == 0) return mask;
+    if (p.waste > 0) mask |= 1u << bit[p.waste - 1];
+    for (int k = p.waste; k < n;) {
+        k = std::min(k + draw_, n);
+        mask |= 1u << bit[k - 1];
+    }
+    if (p.redeals == 0) return mask;
+    for (int k = 0; k < n;) {
+        k = std::min(k + draw_, n);
+        mask |= 1u << bit[k - 1];
+    }
+    return mask;
+}
+
+bool MoveGenerator::worthBringingBack(const Position& p, CardId c) const {
+    if (somethingCanJoin(p, c)) return true;
     if (rankOf(c) == 1) return false;
     const CardId under = cardOf(suitOf(c), rankOf(c) - 1);
     for (int col = 0; col < columnCount; ++col)
@@ -191,7 +234,15 @@ void MoveGenerator::apply(const Move& m, Position& p) const {
 
 bool MoveGenerator::safeFoundationMove(const Position& p, Move& m) const {
     const int lowest = *std::min_element(p.foundation.begin(), p.foundation.end());
-    auto safe = [&](CardId c) { return p.fitsFoundation(c) && rankOf(c) <= lowest + 1; };
+    // Red cards need the black ones lower by one, and the other way round.
+    const int lowestRed = std::min(p.foundation[0], p.foundation[1]);
+    const int lowestBlack = std::min(p.foundation[2], p.foundation[3]);
+    auto safe = [&](CardId c) {
+        if (!p.fitsFoundation(c)) return false;
+        if (rankOf(c) <= 2) return true;
+        if (foundationMovesBack_) return rankOf(c) <= lowest + 1;
+        return rankOf(c) <= (isRed(c) ? lowestBlack : lowestRed) + 1;
+    };
     for (int a = 0; a < columnCount; ++a) {
         if (p.length[a] == 0) continue;
         const CardId top = p.top(a);

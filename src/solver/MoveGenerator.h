@@ -11,8 +11,14 @@ namespace solver {
 
 class MoveGenerator {
 public:
-    MoveGenerator(const TalonOrder& talon, int draw, bool foundationMovesBack)
-        : talon_(talon), draw_(draw), foundationMovesBack_(foundationMovesBack) {}
+    // `shiftsNeedAUse`: leave out moves of a run that lies on a card it fits on unless that card can be used at
+    // once (see uncoveredCardServes). Only for tables whose face-up cards all lie in proper runs.
+    MoveGenerator(const TalonOrder& talon, int draw, int redeals, bool foundationMovesBack, bool shiftsNeedAUse)
+        : talon_(talon),
+          draw_(draw),
+          foundationMovesBack_(foundationMovesBack),
+          shiftsNeedAUse_(shiftsNeedAUse),
+          talonPlaysNeedAUse_(draw == 1 && redeals < 0) {}
 
     // Appends every move of `p` to `out` (sorted, most promising first). Moves that only reorder the columns are
     // left out: a whole column moved to an empty one, or a king sent to a second empty column.
@@ -20,9 +26,14 @@ public:
     // Plays `m` on `p`.
     void apply(const Move& m, Position& p) const;
     // A move to a foundation that no winning line could need to postpone, or false: a tableau top card (or, when
-    // drawing one card, the waste's top card) no lower card of any suit still needs, since every card below its
-    // rank lies on the foundations.
+    // drawing one card, the waste's top card) that no card could need to lie on. An ace or a two holds at most an
+    // ace, which can go to its foundation instead. Other cards: every card one lower of the other colour is on
+    // its foundation, and, when foundation cards may come back, every card one lower of any suit (so none of them
+    // could come back to be held).
     bool safeFoundationMove(const Position& p, Move& m) const;
+    // The talon cards (bits of the talon order) that touches on the stock can bring to the top of the waste,
+    // turn-overs included.
+    std::uint32_t reachableTalon(const Position& p) const;
     // The cards of the talon still in play, in talon order; returns how many.
     int remainingTalon(const Position& p, CardId* out) const;
     // The waste size that stands for `p`'s in the visited table. Without a turn-over limit, every waste size from
@@ -39,9 +50,25 @@ private:
     // another, and whatever makes that card free could as well be done first.
     bool worthBringingBack(const Position& p, CardId c) const;
 
+    // Whether moving the run headed by `base` off `uncovered`, a card it fits on, lets the next move use
+    // `uncovered`: it can go to its foundation, or the twin of `base` can be played onto it (from the tableau, the
+    // talon or its foundation). A winning line never needs such a move otherwise: until `uncovered` is used, the
+    // run could as well stay where it lies and be moved later, or never, with the same result.
+    bool uncoveredCardServes(const Position& p, CardId uncovered, CardId base) const;
+    // Whether card `c` could be played onto a card it fits on: it lies face up in the tableau, in the talon (only
+    // where touches on the stock bring it up, with `reachableOnly`) or, when foundation cards may come back, on its
+    // foundation.
+    bool canJoin(const Position& p, CardId c, bool reachableOnly) const;
+    // Whether a card that fits on `holder` could join it (see canJoin).
+    bool somethingCanJoin(const Position& p, CardId holder) const;
+
     const TalonOrder& talon_;
     int draw_;
     bool foundationMovesBack_;
+    bool shiftsNeedAUse_;
+    // Drawing one card with no limit on turn-overs, every talon card can be had at any time, so playing one onto
+    // the tableau serves only to hold another card, and until then it could as well wait in the talon.
+    bool talonPlaysNeedAUse_;
 };
 
 }  // namespace solver

@@ -52,7 +52,7 @@ Result Solver::solve(const Table& table, const Limits& limits) {
     moves_.clear();
     TalonOrder talon;
     Position root = positionOf(table, talon);
-    const MoveGenerator generator(talon, table.draw, table.foundationMovesBack);
+    const MoveGenerator generator(talon, table.draw, table.redeals, table.foundationMovesBack, root.faceUpRunsProper());
 
     Result result;
     std::vector<Step>& line = result.line;
