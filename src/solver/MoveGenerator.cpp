@@ -15,7 +15,6 @@ constexpr int fromTalonToFoundation = 70;
 constexpr int fromTalonToTableau = 50;
 constexpr int emptiesColumn = 40;
 constexpr int partOfRun = 10;
-constexpr int backFromFoundation = 0;
 
 Move makeMove(Move::Kind kind, CardId card, int from, int to, int count, int priority) {
     Move m;
@@ -39,9 +38,10 @@ int MoveGenerator::remainingTalon(const Position& p, CardId* out) const {
 
 void MoveGenerator::generate(const Position& p, std::vector<Move>& out) const {
     const std::size_t first = out.size();
-    addTableauMoves(p, out);
-    addTalonMoves(p, out);
-    addFoundationBackMoves(p, out);
+    Landings landings;
+    findLandings(p, landings);
+    addTableauMoves(p, landings, out);
+    addTalonMoves(p, landings, out);
     // A stable insertion sort: the lists are short, and a library stable sort would allocate every time.
     for (std::size_t i = first + 1; i < out.size(); ++i) {
         const Move m = out[i];
@@ -51,10 +51,51 @@ void MoveGenerator::generate(const Position& p, std::vector<Move>& out) const {
     }
 }
 
-void MoveGenerator::addTableauMoves(const Position& p, std::vector<Move>& out) const {
+void MoveGenerator::findLandings(const Position& p, Landings& out) const {
+    out.size = 0;
+    const int firstEmpty = static_cast<int>(std::find(p.length.begin(), p.length.end(), 0) - p.length.begin());
+    for (int b = 0; b < columnCount; ++b) {
+        if (p.length[b] == 0 && b != firstEmpty) continue;
+        Landing l;
+        l.column = static_cast<std::uint8_t>(b);
+        l.empty = p.length[b] == 0;
+        if (!l.empty) l.holder = p.top(b);
+        out.add(l);
+        if (foundationMovesBack_) extendWithFoundationCards(l, p.foundation, out);
+    }
+}
+
+void MoveGenerator::extendWithFoundationCards(const Landing& l, std::array<std::uint8_t, suitCount> foundation,
+                                              Landings& out) const {
+    if (l.chainLength == static_cast<int>(l.chain.size())) return;
+    const int rank = l.empty ? 13 : rankOf(l.holder) - 1;
+    if (rank == 0) return;
+    for (int suit = 0; suit < suitCount; ++suit) {
+        if (foundation[suit] != rank) continue;
+        const CardId c = cardOf(suit, rank);
+        if (!l.empty && !fitsOn(c, l.holder)) continue;
+        Landing next = l;
+        next.empty = false;
+        next.holder = c;
+        next.chain[next.chainLength++] = c;
+        out.add(next);
+        --foundation[suit];
+        extendWithFoundationCards(next, foundation, out);
+        ++foundation[suit];
+    }
+}
+
+bool MoveGenerator::lands(const Landing& l, CardId c, bool single, const Position& p) {
+    if (l.empty) return rankOf(c) == 13;
+    if (!fitsOn(c, l.holder)) return false;
+    // A single card that could go to its foundation would go there from the chain at once: the same as sending
+    // it there directly.
+    return l.chainLength == 0 || !single || !p.fitsFoundation(c);
+}
+
+void MoveGenerator::addTableauMoves(const Position& p, const Landings& landings, std::vector<Move>& out) const {
     std::array<int, columnCount> starts{};
     for (int c = 1; c < columnCount; ++c) starts[c] = starts[c - 1] + p.length[c - 1];
-    const int firstEmpty = static_cast<int>(std::find(p.length.begin(), p.length.end(), 0) - p.length.begin());
     for (int a = 0; a < columnCount; ++a) {
         const int len = p.length[a];
         if (len == 0) continue;
@@ -71,17 +112,26 @@ void MoveGenerator::addTableauMoves(const Position& p, std::vector<Move>& out) c
                 !uncoveredCardServes(p, p.cards[starts[a] + i - 1], base))
                 continue;
             const int priority = (i == hid && hid > 0) ? exposesHidden + hid : (i == 0 ? emptiesColumn : partOfRun);
-            for (int b = 0; b < columnCount; ++b) {
-                if (b == a) continue;
-                const bool fits = p.length[b] == 0 ? (b == firstEmpty && rankOf(base) == 13 && i > 0)
-                                                   : fitsOn(base, p.cards[starts[b] + p.length[b] - 1]);
-                if (fits) out.push_back(makeMove(Move::Kind::tableauToTableau, base, a, b, len - i, priority));
+            for (int k = 0; k < landings.size; ++k) {
+                const Landing& l = landings.items[k];
+                if (l.column == a || !lands(l, base, i == len - 1, p)) continue;
+                // A whole column moved to an empty one only reorders the columns.
+                if (l.empty && i == 0) continue;
+                Move m = makeMove(Move::Kind::tableauToTableau, base, a, l.column, len - i, priority);
+                withChain(m, l);
+                out.push_back(m);
             }
         }
     }
 }
 
-void MoveGenerator::addTalonMoves(const Position& p, std::vector<Move>& out) const {
+void MoveGenerator::withChain(Move& m, const Landing& l) {
+    m.chain = l.chain;
+    m.chainLength = l.chainLength;
+    m.priority = static_cast<std::int16_t>(m.priority - 5 * l.chainLength);
+}
+
+void MoveGenerator::addTalonMoves(const Position& p, const Landings& landings, std::vector<Move>& out) const {
     std::array<CardId, 32> remaining{};
     std::array<int, 32> bit{};
     int n = 0;
@@ -92,7 +142,6 @@ void MoveGenerator::addTalonMoves(const Position& p, std::vector<Move>& out) con
         }
     if (n == 0) return;
     std::array<bool, 33> reached{};
-    const int firstEmpty = static_cast<int>(std::find(p.length.begin(), p.length.end(), 0) - p.length.begin());
     auto offer = [&](int k, int touches, int redeals) {
         if (reached[k]) return;
         reached[k] = true;
@@ -107,9 +156,12 @@ void MoveGenerator::addTalonMoves(const Position& p, std::vector<Move>& out) con
         if (p.fitsFoundation(c))
             add(makeMove(Move::Kind::talonToFoundation, c, 0, foundationTarget(suitOf(c)), k, fromTalonToFoundation));
         if (talonPlaysNeedAUse_ && !somethingCanJoin(p, c)) return;
-        for (int b = 0; b < columnCount; ++b) {
-            const bool fits = p.length[b] == 0 ? (b == firstEmpty && rankOf(c) == 13) : fitsOn(c, p.top(b));
-            if (fits) add(makeMove(Move::Kind::talonToTableau, c, 0, b, k, fromTalonToTableau));
+        for (int j = 0; j < landings.size; ++j) {
+            const Landing& l = landings.items[j];
+            if (!lands(l, c, true, p)) continue;
+            Move m = makeMove(Move::Kind::talonToTableau, c, 0, l.column, k, fromTalonToTableau);
+            withChain(m, l);
+            add(m);
         }
     };
     // This pass through the stock, then (when a turn-over is left) one whole pass after turning the waste over;
@@ -130,23 +182,21 @@ void MoveGenerator::addTalonMoves(const Position& p, std::vector<Move>& out) con
     }
 }
 
-void MoveGenerator::addFoundationBackMoves(const Position& p, std::vector<Move>& out) const {
-    if (!foundationMovesBack_) return;
-    const int firstEmpty = static_cast<int>(std::find(p.length.begin(), p.length.end(), 0) - p.length.begin());
-    for (int suit = 0; suit < suitCount; ++suit) {
-        const int height = p.foundation[suit];
-        if (height == 0) continue;
-        const CardId c = cardOf(suit, height);
-        if (!worthBringingBack(p, c)) continue;
-        for (int b = 0; b < columnCount; ++b) {
-            const bool fits = p.length[b] == 0 ? (b == firstEmpty && height == 13) : fitsOn(c, p.top(b));
-            if (fits) out.push_back(makeMove(Move::Kind::foundationToTableau, c, suit, b, 1, backFromFoundation));
-        }
-    }
+bool MoveGenerator::uncoveredCardServes(const Position& p, CardId uncovered, CardId base) const {
+    if (p.fitsFoundation(uncovered)) return true;
+    const CardId twin = twinOf(base);
+    if (!canJoin(p, twin, true)) return false;
+    // From the foundation the twin comes back only to hold a card, and so does a talon card when the talon
+    // plays need a use.
+    const bool onFoundation = p.foundation[suitOf(twin)] >= rankOf(twin);
+    if (onFoundation || (talonPlaysNeedAUse_ && inTalon(p, twin))) return somethingCanJoin(p, twin);
+    return true;
 }
 
-bool MoveGenerator::uncoveredCardServes(const Position& p, CardId uncovered, CardId base) const {
-    return p.fitsFoundation(uncovered) || canJoin(p, twinOf(base), true);
+bool MoveGenerator::inTalon(const Position& p, CardId c) const {
+    for (int i = 0; i < talon_.size; ++i)
+        if (talon_.cards[i] == c) return p.talon & (1u << i);
+    return false;
 }
 
 bool MoveGenerator::canJoin(const Position& p, CardId c, bool reachableOnly) const {
@@ -194,15 +244,6 @@ std::uint32_t MoveGenerator::reachableTalon(const Position& p) const {
     return mask;
 }
 
-bool MoveGenerator::worthBringingBack(const Position& p, CardId c) const {
-    if (somethingCanJoin(p, c)) return true;
-    if (rankOf(c) == 1) return false;
-    const CardId under = cardOf(suitOf(c), rankOf(c) - 1);
-    for (int col = 0; col < columnCount; ++col)
-        if (p.length[col] > 0 && fitsOn(under, p.top(col))) return true;
-    return false;
-}
-
 int MoveGenerator::equivalentWaste(const Position& p) const {
     if (p.redeals >= 0) return p.waste;
     if (draw_ == 1) return 0;
@@ -211,6 +252,10 @@ int MoveGenerator::equivalentWaste(const Position& p) const {
 }
 
 void MoveGenerator::apply(const Move& m, Position& p) const {
+    for (int i = 0; i < m.chainLength; ++i) {
+        --p.foundation[suitOf(m.chain[i])];
+        p.push(m.to, m.chain[i]);
+    }
     switch (m.kind) {
     case Move::Kind::tableauToFoundation:
         p.removeTop(m.from);
@@ -224,10 +269,6 @@ void MoveGenerator::apply(const Move& m, Position& p) const {
         p.redeals = m.redealsAfter;
         if (m.kind == Move::Kind::talonToFoundation) ++p.foundation[suitOf(m.card)];
         else p.push(m.to, m.card);
-        break;
-    case Move::Kind::foundationToTableau:
-        --p.foundation[m.from];
-        p.push(m.to, m.card);
         break;
     }
 }
@@ -243,10 +284,19 @@ bool MoveGenerator::safeFoundationMove(const Position& p, Move& m) const {
         if (foundationMovesBack_) return rankOf(c) <= lowest + 1;
         return rankOf(c) <= (isRed(c) ? lowestBlack : lowestRed) + 1;
     };
-    for (int a = 0; a < columnCount; ++a) {
+    // With foundation cards free to come back, a top card that fits its foundation and lies on a face-up card it
+    // fits on (or is a king alone in its column) can go up and come back to the same place: the two tables win
+    // or lose together, and the moves that need the card down bring it back as part of themselves.
+    auto reversible = [&](int a, int s) {
+        if (!foundationMovesBack_) return false;
+        const int len = p.length[a];
+        if (len - 1 > p.hidden[a]) return fitsOn(p.cards[s + len - 1], p.cards[s + len - 2]);
+        return len == 1 && rankOf(p.cards[s]) == 13;
+    };
+    for (int a = 0, s = 0; a < columnCount; s += p.length[a++]) {
         if (p.length[a] == 0) continue;
-        const CardId top = p.top(a);
-        if (safe(top)) {
+        const CardId top = p.cards[s + p.length[a] - 1];
+        if (safe(top) || (p.fitsFoundation(top) && reversible(a, s))) {
             m = makeMove(Move::Kind::tableauToFoundation, top, a, foundationTarget(suitOf(top)), 1, 0);
             return true;
         }

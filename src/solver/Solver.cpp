@@ -38,6 +38,7 @@ Position positionOf(const Table& table, TalonOrder& talon) {
 }
 
 void appendSteps(const Move& m, std::vector<Step>& out) {
+    for (int i = 0; i < m.chainLength; ++i) out.push_back(Step{false, m.chain[i], m.to});
     const bool fromTalon = m.kind == Move::Kind::talonToFoundation || m.kind == Move::Kind::talonToTableau;
     if (fromTalon) out.insert(out.end(), m.touches, Step{true, 0, 0});
     out.push_back(Step{false, m.card, m.to});
