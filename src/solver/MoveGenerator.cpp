@@ -40,8 +40,10 @@ void MoveGenerator::generate(const Position& p, std::vector<Move>& out) const {
     const std::size_t first = out.size();
     Landings landings;
     findLandings(p, landings);
-    addTableauMoves(p, landings, out);
-    addTalonMoves(p, landings, out);
+    CardPlaces places;
+    findPlaces(p, places);
+    addTableauMoves(p, landings, places, out);
+    addTalonMoves(p, landings, places, out);
     // A stable insertion sort: the lists are short, and a library stable sort would allocate every time.
     for (std::size_t i = first + 1; i < out.size(); ++i) {
         const Move m = out[i];
@@ -51,17 +53,42 @@ void MoveGenerator::generate(const Position& p, std::vector<Move>& out) const {
     }
 }
 
+void MoveGenerator::findPlaces(const Position& p, CardPlaces& out) const {
+    for (int c = 0, s = 0; c < columnCount; s += p.length[c++])
+        for (int i = 0; i < p.length[c]; ++i)
+            out.place[p.cards[s + i]] = i < p.hidden[c] ? CardPlaces::faceDown : CardPlaces::faceUp;
+    const std::uint32_t reachable = reachableTalon(p);
+    for (int i = 0; i < talon_.size; ++i)
+        if (p.talon & (1u << i))
+            out.place[talon_.cards[i]] = (reachable & (1u << i)) ? CardPlaces::reachable : CardPlaces::talon;
+    for (int suit = 0; suit < suitCount; ++suit)
+        for (int rank = 1; rank <= p.foundation[suit]; ++rank) out.place[cardOf(suit, rank)] = CardPlaces::foundation;
+}
+
 void MoveGenerator::findLandings(const Position& p, Landings& out) const {
     out.size = 0;
     const int firstEmpty = static_cast<int>(std::find(p.length.begin(), p.length.end(), 0) - p.length.begin());
-    for (int b = 0; b < columnCount; ++b) {
+    for (int b = 0, s = 0; b < columnCount; s += p.length[b++]) {
         if (p.length[b] == 0 && b != firstEmpty) continue;
         Landing l;
         l.column = static_cast<std::uint8_t>(b);
         l.empty = p.length[b] == 0;
-        if (!l.empty) l.holder = p.top(b);
+        if (!l.empty) l.holder = p.cards[s + p.length[b] - 1];
         out.add(l);
         if (foundationMovesBack_) extendWithFoundationCards(l, p.foundation, out);
+    }
+    // Which landings each card fits on: kings on the empty column, others on the two holders one rank higher
+    // of the other colour.
+    out.fitCount.fill(0);
+    for (int k = 0; k < out.size; ++k) {
+        const Landing& l = out.items[k];
+        if (l.empty) {
+            for (int suit = 0; suit < suitCount; ++suit) out.fit(cardOf(suit, 13), k);
+        } else if (rankOf(l.holder) > 1) {
+            const int firstSuit = isRed(l.holder) ? 2 : 0;
+            out.fit(cardOf(firstSuit, rankOf(l.holder) - 1), k);
+            out.fit(cardOf(firstSuit + 1, rankOf(l.holder) - 1), k);
+        }
     }
 }
 
@@ -86,34 +113,33 @@ void MoveGenerator::extendWithFoundationCards(const Landing& l, std::array<std::
 }
 
 bool MoveGenerator::lands(const Landing& l, CardId c, bool single, const Position& p) {
-    if (l.empty) return rankOf(c) == 13;
-    if (!fitsOn(c, l.holder)) return false;
     // A single card that could go to its foundation would go there from the chain at once: the same as sending
     // it there directly.
     return l.chainLength == 0 || !single || !p.fitsFoundation(c);
 }
 
-void MoveGenerator::addTableauMoves(const Position& p, const Landings& landings, std::vector<Move>& out) const {
-    std::array<int, columnCount> starts{};
-    for (int c = 1; c < columnCount; ++c) starts[c] = starts[c - 1] + p.length[c - 1];
-    for (int a = 0; a < columnCount; ++a) {
+void MoveGenerator::addTableauMoves(const Position& p, const Landings& landings, const CardPlaces& places,
+                                    std::vector<Move>& out) const {
+    for (int a = 0, s = 0; a < columnCount; s += p.length[a++]) {
         const int len = p.length[a];
         if (len == 0) continue;
         const int hid = p.hidden[a];
-        const CardId top = p.cards[starts[a] + len - 1];
+        const CardId top = p.cards[s + len - 1];
         if (p.fitsFoundation(top)) {
             const int bonus = (len - 1 == hid && hid > 0) ? 20 + hid : 0;
             out.push_back(makeMove(Move::Kind::tableauToFoundation, top, a, foundationTarget(suitOf(top)), 1,
                                    toFoundationFromTableau + bonus));
         }
         for (int i = hid; i < len; ++i) {
-            const CardId base = p.cards[starts[a] + i];
-            if (i > hid && shiftsNeedAUse_ && fitsOn(base, p.cards[starts[a] + i - 1]) &&
-                !uncoveredCardServes(p, p.cards[starts[a] + i - 1], base))
+            const CardId base = p.cards[s + i];
+            const int fitting = landings.fitCount[base];
+            if (fitting == 0) continue;
+            if (i > hid && shiftsNeedAUse_ && fitsOn(base, p.cards[s + i - 1]) &&
+                !uncoveredCardServes(p, places, p.cards[s + i - 1], base))
                 continue;
             const int priority = (i == hid && hid > 0) ? exposesHidden + hid : (i == 0 ? emptiesColumn : partOfRun);
-            for (int k = 0; k < landings.size; ++k) {
-                const Landing& l = landings.items[k];
+            for (int k = 0; k < fitting; ++k) {
+                const Landing& l = landings.items[landings.fits[base][k]];
                 if (l.column == a || !lands(l, base, i == len - 1, p)) continue;
                 // A whole column moved to an empty one only reorders the columns.
                 if (l.empty && i == 0) continue;
@@ -131,7 +157,8 @@ void MoveGenerator::withChain(Move& m, const Landing& l) {
     m.priority = static_cast<std::int16_t>(m.priority - 5 * l.chainLength);
 }
 
-void MoveGenerator::addTalonMoves(const Position& p, const Landings& landings, std::vector<Move>& out) const {
+void MoveGenerator::addTalonMoves(const Position& p, const Landings& landings, const CardPlaces& places,
+                                  std::vector<Move>& out) const {
     std::array<CardId, 32> remaining{};
     std::array<int, 32> bit{};
     int n = 0;
@@ -155,9 +182,9 @@ void MoveGenerator::addTalonMoves(const Position& p, const Landings& landings, s
         };
         if (p.fitsFoundation(c))
             add(makeMove(Move::Kind::talonToFoundation, c, 0, foundationTarget(suitOf(c)), k, fromTalonToFoundation));
-        if (talonPlaysNeedAUse_ && !somethingCanJoin(p, c)) return;
-        for (int j = 0; j < landings.size; ++j) {
-            const Landing& l = landings.items[j];
+        if (talonPlaysNeedAUse_ && !somethingCanJoin(places, c)) return;
+        for (int j = 0; j < landings.fitCount[c]; ++j) {
+            const Landing& l = landings.items[landings.fits[c][j]];
             if (!lands(l, c, true, p)) continue;
             Move m = makeMove(Move::Kind::talonToTableau, c, 0, l.column, k, fromTalonToTableau);
             withChain(m, l);
@@ -182,46 +209,36 @@ void MoveGenerator::addTalonMoves(const Position& p, const Landings& landings, s
     }
 }
 
-bool MoveGenerator::uncoveredCardServes(const Position& p, CardId uncovered, CardId base) const {
+bool MoveGenerator::uncoveredCardServes(const Position& p, const CardPlaces& places, CardId uncovered,
+                                        CardId base) const {
     if (p.fitsFoundation(uncovered)) return true;
     const CardId twin = twinOf(base);
-    if (!canJoin(p, twin, true)) return false;
+    switch (places.place[twin]) {
+    case CardPlaces::faceUp: return true;
     // From the foundation the twin comes back only to hold a card, and so does a talon card when the talon
     // plays need a use.
-    const bool onFoundation = p.foundation[suitOf(twin)] >= rankOf(twin);
-    if (onFoundation || (talonPlaysNeedAUse_ && inTalon(p, twin))) return somethingCanJoin(p, twin);
-    return true;
-}
-
-bool MoveGenerator::inTalon(const Position& p, CardId c) const {
-    for (int i = 0; i < talon_.size; ++i)
-        if (talon_.cards[i] == c) return p.talon & (1u << i);
-    return false;
-}
-
-bool MoveGenerator::canJoin(const Position& p, CardId c, bool reachableOnly) const {
-    const int suit = suitOf(c);
-    if (p.foundation[suit] >= rankOf(c)) return foundationMovesBack_;
-    for (int i = 0; i < talon_.size; ++i)
-        if (talon_.cards[i] == c) {
-            if (!(p.talon & (1u << i))) break;
-            return !reachableOnly || (reachableTalon(p) & (1u << i));
-        }
-    int s = 0;
-    for (int col = 0; col < columnCount; ++col) {
-        for (int i = p.hidden[col]; i < p.length[col]; ++i)
-            if (p.cards[s + i] == c) return true;
-        s += p.length[col];
+    case CardPlaces::foundation: return foundationMovesBack_ && somethingCanJoin(places, twin);
+    case CardPlaces::reachable: return !talonPlaysNeedAUse_ || somethingCanJoin(places, twin);
+    default: return false;
     }
-    return false;
 }
 
-bool MoveGenerator::somethingCanJoin(const Position& p, CardId holder) const {
+bool MoveGenerator::canJoin(const CardPlaces& places, CardId c) const {
+    switch (places.place[c]) {
+    case CardPlaces::faceUp:
+    case CardPlaces::talon:
+    case CardPlaces::reachable: return true;
+    case CardPlaces::foundation: return foundationMovesBack_;
+    default: return false;
+    }
+}
+
+bool MoveGenerator::somethingCanJoin(const CardPlaces& places, CardId holder) const {
     const int rank = rankOf(holder);
     if (rank == 1) return false;
     // The two cards one rank lower of the other colour.
     const int firstSuit = isRed(holder) ? 2 : 0;
-    return canJoin(p, cardOf(firstSuit, rank - 1), false) || canJoin(p, cardOf(firstSuit + 1, rank - 1), false);
+    return canJoin(places, cardOf(firstSuit, rank - 1)) || canJoin(places, cardOf(firstSuit + 1, rank - 1));
 }
 
 std::uint32_t MoveGenerator::reachableTalon(const Position& p) const {

@@ -45,6 +45,11 @@ public:
     int equivalentWaste(const Position& p) const;
 
 private:
+    // Where each card lies.
+    struct CardPlaces {
+        enum Place : std::uint8_t { faceDown, faceUp, talon, reachable, foundation };
+        std::array<std::uint8_t, cardCount> place{};
+    };
     // Where a card or run can be put: on a column's top card or the first empty column, possibly after bringing
     // back a chain of foundation cards onto it, each holding the next.
     struct Landing {
@@ -57,8 +62,14 @@ private:
     struct Landings {
         std::array<Landing, 64> items;
         int size = 0;
+        // For each card, the landings it fits on.
+        std::array<std::array<std::uint8_t, 16>, cardCount> fits;
+        std::array<std::uint8_t, cardCount> fitCount{};
         void add(const Landing& l) {
             if (size < static_cast<int>(items.size())) items[size++] = l;
+        }
+        void fit(CardId c, int landing) {
+            if (fitCount[c] < fits[c].size()) fits[c][fitCount[c]++] = static_cast<std::uint8_t>(landing);
         }
     };
     void findLandings(const Position& p, Landings& out) const;
@@ -67,21 +78,23 @@ private:
     // Whether `c` (a single card when `single`) may be put on `l`.
     static bool lands(const Landing& l, CardId c, bool single, const Position& p);
     static void withChain(Move& m, const Landing& l);
-    void addTalonMoves(const Position& p, const Landings& landings, std::vector<Move>& out) const;
-    void addTableauMoves(const Position& p, const Landings& landings, std::vector<Move>& out) const;
+    void addTalonMoves(const Position& p, const Landings& landings, const CardPlaces& places,
+                       std::vector<Move>& out) const;
+    void addTableauMoves(const Position& p, const Landings& landings, const CardPlaces& places,
+                         std::vector<Move>& out) const;
 
-    // Whether moving the run headed by `base` off `uncovered`, a card it fits on, lets the next move use
-    // `uncovered`: it can go to its foundation, or the twin of `base` can be played onto it (from the tableau, the
-    // talon or its foundation). A winning line never needs such a move otherwise: until `uncovered` is used, the
-    // run could as well stay where it lies and be moved later, or never, with the same result.
-    bool uncoveredCardServes(const Position& p, CardId uncovered, CardId base) const;
-    // Whether card `c` could be played onto a card it fits on: it lies face up in the tableau, in the talon (only
-    // where touches on the stock bring it up, with `reachableOnly`) or, when foundation cards may come back, on its
-    // foundation.
-    bool canJoin(const Position& p, CardId c, bool reachableOnly) const;
-    bool inTalon(const Position& p, CardId c) const;
+    void findPlaces(const Position& p, CardPlaces& out) const;
+    // Whether moving the run headed by `base` off `uncovered`, a card it fits on, lets `uncovered` serve next: it
+    // can go to its foundation, or the twin of `base` can be played onto it (from the tableau, where it then
+    // heads its column's face-up cards, from the talon or from its foundation, each as those moves allow). A
+    // winning line never needs such a move otherwise: until `uncovered` is used, the run could as well stay where
+    // it lies and be moved later, or never, with the same result.
+    bool uncoveredCardServes(const Position& p, const CardPlaces& places, CardId uncovered, CardId base) const;
+    // Whether card `c` could be played onto a card it fits on: it lies face up in the tableau, in the talon or,
+    // when foundation cards may come back, on its foundation.
+    bool canJoin(const CardPlaces& places, CardId c) const;
     // Whether a card that fits on `holder` could join it (see canJoin).
-    bool somethingCanJoin(const Position& p, CardId holder) const;
+    bool somethingCanJoin(const CardPlaces& places, CardId holder) const;
 
     const TalonOrder& talon_;
     int draw_;
