@@ -44,12 +44,16 @@ void MoveGenerator::generate(const Position& p, std::vector<Move>& out) const {
     findPlaces(p, places);
     addTableauMoves(p, landings, places, out);
     addTalonMoves(p, landings, places, out);
+    order(out.data() + first, out.data() + out.size());
+}
+
+void MoveGenerator::order(Move* first, Move* last) {
     // A stable insertion sort: the lists are short, and a library stable sort would allocate every time.
-    for (std::size_t i = first + 1; i < out.size(); ++i) {
-        const Move m = out[i];
-        std::size_t j = i;
-        for (; j > first && out[j - 1].priority < m.priority; --j) out[j] = out[j - 1];
-        out[j] = m;
+    for (Move* i = first + 1; i < last; ++i) {
+        const Move m = *i;
+        Move* j = i;
+        for (; j > first && (j - 1)->priority < m.priority; --j) *j = *(j - 1);
+        *j = m;
     }
 }
 

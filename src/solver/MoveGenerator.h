@@ -25,6 +25,8 @@ public:
     // come back only under another card, as the chain of the move that puts it there: a foundation card brought
     // back alone would go up again at once (see safeFoundationMove).
     void generate(const Position& p, std::vector<Move>& out) const;
+    // Sorts moves by priority, highest first, keeping the order of equals.
+    static void order(Move* first, Move* last);
     // Plays `m` on `p`.
     void apply(const Move& m, Position& p) const;
     // A move to a foundation that no winning line could need to postpone, or false: a tableau top card (or, when

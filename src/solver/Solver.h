@@ -1,6 +1,11 @@
 // The search for a winning line: depth first over the moves of this game's Klondike, most promising first, with
 // safe foundation moves made at once and every expanded position remembered by its key. Verdicts are exact:
 // won (with the line), lost (no line wins), or unknown when a limit, the memory cap or the cancel flag stopped it.
+//
+// The search runs in rounds of growing size. A round that runs out of positions starts again from the given table
+// with the moves of equal promise in another order, so that one early choice cannot hold the whole search in a
+// corner without a win. What a round searched to the end stays known (every way out of it leads through tables
+// that the next round searches again: those it was still working on are forgotten), so no round repeats it.
 #pragma once
 
 #include <atomic>
@@ -47,10 +52,13 @@ public:
 
     // How many positions the search expands between two looks at the clock and the cancel flag.
     static constexpr std::uint64_t checkInterval = 256;
+    // Positions expanded in the first round; each later round may expand twice as many as the one before.
+    static constexpr std::uint64_t firstRoundSize = 500;
 
 private:
     struct Frame {
         Position position;
+        std::uint64_t key = 0;
         std::size_t movesBegin = 0;
         std::size_t next = 0;
         std::size_t movesEnd = 0;
