@@ -15,6 +15,7 @@ constexpr int fromTalonToFoundation = 70;
 constexpr int fromTalonToTableau = 50;
 constexpr int emptiesColumn = 40;
 constexpr int partOfRun = 10;
+constexpr int backFromFoundation = 0;
 
 Move makeMove(Move::Kind kind, CardId card, int from, int to, int count, int priority) {
     Move m;
@@ -44,6 +45,7 @@ void MoveGenerator::generate(const Position& p, std::vector<Move>& out) const {
     findPlaces(p, places);
     addTableauMoves(p, landings, places, out);
     addTalonMoves(p, landings, places, out);
+    addFoundationBackMoves(p, landings, places, out);
     order(out.data() + first, out.data() + out.size());
 }
 
@@ -79,7 +81,6 @@ void MoveGenerator::findLandings(const Position& p, Landings& out) const {
         l.empty = p.length[b] == 0;
         if (!l.empty) l.holder = p.cards[s + p.length[b] - 1];
         out.add(l);
-        if (foundationMovesBack_) extendWithFoundationCards(l, p.foundation, out);
     }
     // Which landings each card fits on: kings on the empty column, others on the two holders one rank higher
     // of the other colour.
@@ -94,32 +95,6 @@ void MoveGenerator::findLandings(const Position& p, Landings& out) const {
             out.fit(cardOf(firstSuit + 1, rankOf(l.holder) - 1), k);
         }
     }
-}
-
-void MoveGenerator::extendWithFoundationCards(const Landing& l, std::array<std::uint8_t, suitCount> foundation,
-                                              Landings& out) const {
-    if (l.chainLength == static_cast<int>(l.chain.size())) return;
-    const int rank = l.empty ? 13 : rankOf(l.holder) - 1;
-    if (rank == 0) return;
-    for (int suit = 0; suit < suitCount; ++suit) {
-        if (foundation[suit] != rank) continue;
-        const CardId c = cardOf(suit, rank);
-        if (!l.empty && !fitsOn(c, l.holder)) continue;
-        Landing next = l;
-        next.empty = false;
-        next.holder = c;
-        next.chain[next.chainLength++] = c;
-        out.add(next);
-        --foundation[suit];
-        extendWithFoundationCards(next, foundation, out);
-        ++foundation[suit];
-    }
-}
-
-bool MoveGenerator::lands(const Landing& l, CardId c, bool single, const Position& p) {
-    // A single card that could go to its foundation would go there from the chain at once: the same as sending
-    // it there directly.
-    return l.chainLength == 0 || !single || !p.fitsFoundation(c);
 }
 
 void MoveGenerator::addTableauMoves(const Position& p, const Landings& landings, const CardPlaces& places,
@@ -144,21 +119,13 @@ void MoveGenerator::addTableauMoves(const Position& p, const Landings& landings,
             const int priority = (i == hid && hid > 0) ? exposesHidden + hid : (i == 0 ? emptiesColumn : partOfRun);
             for (int k = 0; k < fitting; ++k) {
                 const Landing& l = landings.items[landings.fits[base][k]];
-                if (l.column == a || !lands(l, base, i == len - 1, p)) continue;
+                if (l.column == a) continue;
                 // A whole column moved to an empty one only reorders the columns.
                 if (l.empty && i == 0) continue;
-                Move m = makeMove(Move::Kind::tableauToTableau, base, a, l.column, len - i, priority);
-                withChain(m, l);
-                out.push_back(m);
+                out.push_back(makeMove(Move::Kind::tableauToTableau, base, a, l.column, len - i, priority));
             }
         }
     }
-}
-
-void MoveGenerator::withChain(Move& m, const Landing& l) {
-    m.chain = l.chain;
-    m.chainLength = l.chainLength;
-    m.priority = static_cast<std::int16_t>(m.priority - 5 * l.chainLength);
 }
 
 void MoveGenerator::addTalonMoves(const Position& p, const Landings& landings, const CardPlaces& places,
@@ -189,10 +156,7 @@ void MoveGenerator::addTalonMoves(const Position& p, const Landings& landings, c
         if (talonPlaysNeedAUse_ && !somethingCanJoin(places, c)) return;
         for (int j = 0; j < landings.fitCount[c]; ++j) {
             const Landing& l = landings.items[landings.fits[c][j]];
-            if (!lands(l, c, true, p)) continue;
-            Move m = makeMove(Move::Kind::talonToTableau, c, 0, l.column, k, fromTalonToTableau);
-            withChain(m, l);
-            add(m);
+            add(makeMove(Move::Kind::talonToTableau, c, 0, l.column, k, fromTalonToTableau));
         }
     };
     // This pass through the stock, then (when a turn-over is left) one whole pass after turning the waste over;
@@ -211,6 +175,29 @@ void MoveGenerator::addTalonMoves(const Position& p, const Landings& landings, c
         k = std::min(k + draw_, n);
         offer(k, ++touches, redealsAfter);
     }
+}
+
+void MoveGenerator::addFoundationBackMoves(const Position& p, const Landings& landings, const CardPlaces& places,
+                                           std::vector<Move>& out) const {
+    if (!foundationMovesBack_) return;
+    for (int suit = 0; suit < suitCount; ++suit) {
+        const int height = p.foundation[suit];
+        if (height == 0) continue;
+        const CardId c = cardOf(suit, height);
+        if (!worthBringingBack(p, places, c)) continue;
+        for (int j = 0; j < landings.fitCount[c]; ++j)
+            out.push_back(makeMove(Move::Kind::foundationToTableau, c, suit, landings.items[landings.fits[c][j]].column,
+                                   1, backFromFoundation));
+    }
+}
+
+bool MoveGenerator::worthBringingBack(const Position& p, const CardPlaces& places, CardId c) const {
+    if (somethingCanJoin(places, c)) return true;
+    if (rankOf(c) == 1) return false;
+    const CardId under = cardOf(suitOf(c), rankOf(c) - 1);
+    for (int col = 0, s = 0; col < columnCount; s += p.length[col++])
+        if (p.length[col] > 0 && fitsOn(under, p.cards[s + p.length[col] - 1])) return true;
+    return false;
 }
 
 bool MoveGenerator::uncoveredCardServes(const Position& p, const CardPlaces& places, CardId uncovered,
@@ -273,10 +260,6 @@ int MoveGenerator::equivalentWaste(const Position& p) const {
 }
 
 void MoveGenerator::apply(const Move& m, Position& p) const {
-    for (int i = 0; i < m.chainLength; ++i) {
-        --p.foundation[suitOf(m.chain[i])];
-        p.push(m.to, m.chain[i]);
-    }
     switch (m.kind) {
     case Move::Kind::tableauToFoundation:
         p.removeTop(m.from);
@@ -290,6 +273,10 @@ void MoveGenerator::apply(const Move& m, Position& p) const {
         p.redeals = m.redealsAfter;
         if (m.kind == Move::Kind::talonToFoundation) ++p.foundation[suitOf(m.card)];
         else p.push(m.to, m.card);
+        break;
+    case Move::Kind::foundationToTableau:
+        --p.foundation[m.from];
+        p.push(m.to, m.card);
         break;
     }
 }
@@ -305,19 +292,10 @@ bool MoveGenerator::safeFoundationMove(const Position& p, Move& m) const {
         if (foundationMovesBack_) return rankOf(c) <= lowest + 1;
         return rankOf(c) <= (isRed(c) ? lowestBlack : lowestRed) + 1;
     };
-    // With foundation cards free to come back, a top card that fits its foundation and lies on a face-up card it
-    // fits on (or is a king alone in its column) can go up and come back to the same place: the two tables win
-    // or lose together, and the moves that need the card down bring it back as part of themselves.
-    auto reversible = [&](int a, int s) {
-        if (!foundationMovesBack_) return false;
-        const int len = p.length[a];
-        if (len - 1 > p.hidden[a]) return fitsOn(p.cards[s + len - 1], p.cards[s + len - 2]);
-        return len == 1 && rankOf(p.cards[s]) == 13;
-    };
     for (int a = 0, s = 0; a < columnCount; s += p.length[a++]) {
         if (p.length[a] == 0) continue;
         const CardId top = p.cards[s + p.length[a] - 1];
-        if (safe(top) || (p.fitsFoundation(top) && reversible(a, s))) {
+        if (safe(top)) {
             m = makeMove(Move::Kind::tableauToFoundation, top, a, foundationTarget(suitOf(top)), 1, 0);
             return true;
         }

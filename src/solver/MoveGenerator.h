@@ -21,17 +21,14 @@ public:
           talonPlaysNeedAUse_(draw == 1 && redeals < 0) {}
 
     // Appends every move of `p` to `out` (sorted, most promising first). Moves that only reorder the columns are
-    // left out: a whole column moved to an empty one, or a king sent to a second empty column. Foundation cards
-    // come back only under another card, as the chain of the move that puts it there: a foundation card brought
-    // back alone would go up again at once (see safeFoundationMove).
+    // left out: a whole column moved to an empty one, or a king sent to a second empty column.
     void generate(const Position& p, std::vector<Move>& out) const;
     // Sorts moves by priority, highest first, keeping the order of equals.
     static void order(Move* first, Move* last);
     // Plays `m` on `p`.
     void apply(const Move& m, Position& p) const;
     // A move to a foundation that no winning line could need to postpone, or false: a tableau top card (or, when
-    // drawing one card, the waste's top card) that no card could need to lie on, or a tableau top card that could
-    // come back to where it lies. An ace or a two holds at most an
+    // drawing one card, the waste's top card) that no card could need to lie on. An ace or a two holds at most an
     // ace, which can go to its foundation instead. Other cards: every card one lower of the other colour is on
     // its foundation, and, when foundation cards may come back, every card one lower of any suit (so none of them
     // could come back to be held).
@@ -52,20 +49,17 @@ private:
         enum Place : std::uint8_t { faceDown, faceUp, talon, reachable, foundation };
         std::array<std::uint8_t, cardCount> place{};
     };
-    // Where a card or run can be put: on a column's top card or the first empty column, possibly after bringing
-    // back a chain of foundation cards onto it, each holding the next.
+    // Where a card or run can be put: on a column's top card or the first empty column.
     struct Landing {
         std::uint8_t column = 0;
         bool empty = false;
         CardId holder = 0;
-        std::array<CardId, 4> chain{};
-        int chainLength = 0;
     };
     struct Landings {
-        std::array<Landing, 64> items;
+        std::array<Landing, columnCount> items;
         int size = 0;
         // For each card, the landings it fits on.
-        std::array<std::array<std::uint8_t, 16>, cardCount> fits;
+        std::array<std::array<std::uint8_t, columnCount>, cardCount> fits;
         std::array<std::uint8_t, cardCount> fitCount{};
         void add(const Landing& l) {
             if (size < static_cast<int>(items.size())) items[size++] = l;
@@ -75,15 +69,16 @@ private:
         }
     };
     void findLandings(const Position& p, Landings& out) const;
-    void extendWithFoundationCards(const Landing& l, std::array<std::uint8_t, suitCount> foundation,
-                                   Landings& out) const;
-    // Whether `c` (a single card when `single`) may be put on `l`.
-    static bool lands(const Landing& l, CardId c, bool single, const Position& p);
-    static void withChain(Move& m, const Landing& l);
     void addTalonMoves(const Position& p, const Landings& landings, const CardPlaces& places,
                        std::vector<Move>& out) const;
     void addTableauMoves(const Position& p, const Landings& landings, const CardPlaces& places,
                          std::vector<Move>& out) const;
+    void addFoundationBackMoves(const Position& p, const Landings& landings, const CardPlaces& places,
+                                std::vector<Move>& out) const;
+    // Whether bringing foundation card `c` back to the tableau could serve: a card that fits on it could join it,
+    // or the card under it on its foundation could come back as well. A card brought back serves only to hold
+    // another, and whatever makes that card free could as well be done first.
+    bool worthBringingBack(const Position& p, const CardPlaces& places, CardId c) const;
 
     void findPlaces(const Position& p, CardPlaces& out) const;
     // Whether moving the run headed by `base` off `uncovered`, a card it fits on, lets `uncovered` serve next: it

@@ -38,7 +38,6 @@ Position positionOf(const Table& table, TalonOrder& talon) {
 }
 
 void appendSteps(const Move& m, std::vector<Step>& out) {
-    for (int i = 0; i < m.chainLength; ++i) out.push_back(Step{false, m.chain[i], m.to});
     const bool fromTalon = m.kind == Move::Kind::talonToFoundation || m.kind == Move::Kind::talonToTableau;
     if (fromTalon) out.insert(out.end(), m.touches, Step{true, 0, 0});
     out.push_back(Step{false, m.card, m.to});
@@ -118,8 +117,8 @@ Result Solver::solve(const Table& table, const Limits& limits) {
     if (root.won()) return finish(Verdict::won);
     const std::size_t rootLine = line.size();
     const std::uint64_t rootKey = keyOf(root);
-    for (std::uint64_t roundSize = firstRoundSize;; roundSize *= 2, ++round) {
-        const std::uint64_t roundEnd = result.nodes + roundSize;
+    for (std::uint64_t roundSize = limits.firstRound;; roundSize *= 2, ++round) {
+        const std::uint64_t roundEnd = roundSize == 0 ? UINT64_MAX : result.nodes + roundSize;
         line.resize(rootLine);
         if (visited_.insert(rootKey) == VisitedTable::Insert::full) return finish(Verdict::unknown);
         expand(root, rootKey);

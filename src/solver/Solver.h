@@ -33,6 +33,9 @@ struct Limits {
     std::size_t tableBytes = std::size_t{1} << 28;
     // Set from another thread to stop the search; checked as often as the limits.
     const std::atomic<bool>* cancel = nullptr;
+    // Positions the first round of the search may expand (each later round twice as many as the one before);
+    // 0 for one round without end.
+    std::uint64_t firstRound = 500;
 };
 
 struct Result {
@@ -52,8 +55,6 @@ public:
 
     // How many positions the search expands between two looks at the clock and the cancel flag.
     static constexpr std::uint64_t checkInterval = 256;
-    // Positions expanded in the first round; each later round may expand twice as many as the one before.
-    static constexpr std::uint64_t firstRoundSize = 500;
 
 private:
     struct Frame {

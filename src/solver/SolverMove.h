@@ -1,9 +1,7 @@
 // One move of the search: a card or run onto a pile, where a move from the talon first touches the stock as often
-// as it takes to bring its card to the top of the waste, and a move onto a column may first bring foundation cards
-// back to hold it.
+// as it takes to bring its card to the top of the waste.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "solver/SolverCard.h"
@@ -15,12 +13,14 @@ constexpr int foundationTarget(int suit) { return columnCount + suit; }
 constexpr bool isFoundationTarget(int target) { return target >= columnCount; }
 
 struct Move {
-    enum class Kind : std::uint8_t { tableauToFoundation, tableauToTableau, talonToFoundation, talonToTableau };
+    enum class Kind : std::uint8_t {
+        tableauToFoundation,
+        tableauToTableau,
+        talonToFoundation,
+        talonToTableau,
+        foundationToTableau
+    };
     Kind kind = Kind::tableauToFoundation;
-    // Foundation cards brought back onto the target column first, in order, each onto the one before; the card
-    // moved then lies on the last of them.
-    std::array<CardId, 4> chain{};
-    std::uint8_t chainLength = 0;
     CardId card = 0;
     // The source column (tableau moves) or suit (foundation moves).
     std::uint8_t from = 0;
