@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "app/TouchCommands.h"
+#include "game/SolverController.h"
 #include "outbound/OutboundSettings.h"
 #include "persistence/PreferenceKeys.h"
 
@@ -48,12 +49,16 @@ void SolitaireGame::start(engine::Engine& engine) {
     }
     game_ = std::make_unique<GameScript>(engine, seed);
     game_->localization = localization_.get();
+    game_->solver->setDeterministic(options_.scripted);
     // The choices are the first deal's; a resumed game keeps its own and they apply from the next deal.
     applyNextGameChoices();
     if (!options_.deal.empty()) game_->dealGameCode(options_.deal);
     outbound::applyOutboundSettings(*game_, engine.preferences(), engine.options().assetDir);
     game_->start();
     applyNextGameChoices();
+    if (options_.solverIndicator) game_->solver->setIndicator(*options_.solverIndicator);
+    if (options_.winnableDeals) game_->solver->setWinnableDeals(*options_.winnableDeals);
+    game_->showSolverChoices();
     startServices(engine);
     if (!options_.debugDeal.empty()) game_->playDebugDeal(options_.debugDeal);
     const auto leaving = [this] {
@@ -144,6 +149,14 @@ void SolitaireGame::addCommands(app::AutomationCommands& commands) {
         const double seconds = a.number("SECONDS");
         if (seconds < 0.0 || seconds > 600.0) throw app::ScriptError("SECONDS must lie between 0 and 600");
         return [this, seconds](app::AutomationContext& c) { waitForOnlineCheck(c, seconds); };
+    });
+    commands.add("waitsolver", "waitsolver SECONDS", [this](app::ScriptArguments& a) -> app::AutomationStep {
+        const double seconds = a.number("SECONDS");
+        if (seconds < 0.0 || seconds > 600.0) throw app::ScriptError("SECONDS must lie between 0 and 600");
+        return [this, seconds](app::AutomationContext&) {
+            const auto limit = std::chrono::milliseconds(static_cast<long long>(seconds * 1000.0));
+            if (!game_->solver->settle(limit)) engine::log::warning("waitsolver: the solver is still searching");
+        };
     });
     commands.add("debugdeal", "debugdeal autocomplete|pileplacement|normalheight|maxheight",
                  [this](app::ScriptArguments& a) -> app::AutomationStep {

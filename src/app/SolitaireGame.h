@@ -26,6 +26,8 @@ public:
     // "hand left|right": the handedness setting, applied to the table at once;
     // "newgame" and "replay": a new deal or the same deal again; "debugdeal NAME": a developer deal;
     // "waitonline SECONDS": runs frames until the online check has no download left, at most SECONDS of real time.
+    // "waitsolver SECONDS": waits, with game time standing still, until the solver has answered everything asked
+    // (at most SECONDS of real time), and takes the answers, so a script sees the same answers on every run.
     void addCommands(app::AutomationCommands& commands) override;
 
     GameScript* controller() const { return game_.get(); }

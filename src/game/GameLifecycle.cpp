@@ -11,6 +11,7 @@
 #include "engine/Saturating.h"
 #include "game/GameScript.h"
 #include "game/Move.h"
+#include "game/SolverController.h"
 #include "persistence/GameDataLimits.h"
 
 void GameScript::start() {
@@ -36,6 +37,8 @@ void GameScript::start() {
     setUpDialogs();
     connectAutoCompleteButtons();
     if (gameDataLoaded) showResumedWinPopup();
+    readSolverSettings();
+    solver->dealt();
     frameCallback_ = engine_.addFrameCallback([this] { frameStep(); });
     wakeSource_ = engine_.addWakeSource([this] { return untilNextFrameNeeded(); });
 }
@@ -47,6 +50,15 @@ void GameScript::generateCards() {
 }
 
 void GameScript::shuffleCards() { random_.shuffle(cardList); }
+
+void GameScript::dealNewCards() {
+    if (const auto proven = solver->takeWinnableDeal(cardsToDraw, vegasScoring)) {
+        arrangeCardListWithGameCode(*proven);
+        return;
+    }
+    shuffleCards();
+    if (solver->winnableDeals()) showToast(text("WINNABLE_DEAL_NOT_READY"), 3);
+}
 
 void GameScript::initGame() {
     gameState = GameState::playing;
@@ -116,6 +128,7 @@ void GameScript::resetGameValues() {
 }
 
 void GameScript::resetGame(bool newGame) {
+    solver->dealStarting();
     resetGameValues();
     stopCardsITweens();
     if (autocompleteButton) {
@@ -129,8 +142,9 @@ void GameScript::resetGame(bool newGame) {
     UpdateScoreDisplay();
     UpdateTimeDisplay();
     for (const auto& pile : pileList) pile->Clear();
-    if (newGame) shuffleCards();
+    if (newGame) dealNewCards();
     addCardsToStockAndRebuildCode();
+    solver->dealt();
     deckPile->initDraw();
     distributeCards(0.0f);
     moveList.clear();

@@ -43,6 +43,7 @@ class pileTable;
 class pileSuit;
 class pileDrag;
 class Move;
+class SolverController;
 struct WinBests;
 
 class GameScript : public CardTable {
@@ -86,6 +87,9 @@ public:
     void start();
     void generateCards();
     void shuffleCards();
+    // A new deal's order: the proven deal waiting when winnable deals are on, else a shuffle (with a toast saying
+    // the solver found none in time).
+    void dealNewCards();
     void initGame();
     void distributeCards(float initDelay);
     void WaitBeforeEnableCards(float seconds);
@@ -398,6 +402,14 @@ public:
     // The dimming plane's touch check, run as each press happens: a touch going down ends hint mode.
     void hintPlanePressed();
 
+    // ---- The solver in the game (game/SolverController.cpp; its settings rows in ui/SolverSettings.cpp) ----
+    // The "still winnable?" indicator and winnable deals from the preference store.
+    void readSolverSettings();
+    // The settings rows: each applies at once and is kept in the preference store.
+    void SetSolverIndicator(bool on);
+    void SetWinnableDeals(bool on);
+    void showSolverChoices();
+
     // ---- Model constants ----
     static constexpr int versionCode = 17064;
     static int GetVersionCode() { return versionCode; }
@@ -541,6 +553,9 @@ public:
     ui::LocalizationManager* localization = nullptr;
     bool localizationDone = false;
 
+    // ---- The solver in the game: the worker thread exists only while an option of it is on ----
+    std::unique_ptr<SolverController> solver;
+
 private:
     void findSceneObjects();
     // The felt's touch handler that slides the portrait bar, once (input/CardTouches.cpp).
@@ -588,6 +603,7 @@ private:
     void applySelectionsToCards();
     void connectSettingsControls();
     void connectCustomizationItems();
+    void connectSolverSettings();
     // The texts of every dialog in the player's language and the preview pictures (ui/InterfaceTexts.cpp).
     void applyInterfaceTexts();
 
