@@ -409,6 +409,11 @@ public:
     void SetSolverIndicator(bool on);
     void SetWinnableDeals(bool on);
     void showSolverChoices();
+    // The losing move in the no-more-moves dialog and the par in the win dialog, from what the solver knows
+    // (ui/SolverDialogs.cpp).
+    void showSolverTexts();
+    // The no-more-moves dialog's button: closes it and undoes back to just before the move that lost the game.
+    void undoLosingMove();
 
     // ---- Model constants ----
     static constexpr int versionCode = 17064;
@@ -604,6 +609,7 @@ private:
     void connectSettingsControls();
     void connectCustomizationItems();
     void connectSolverSettings();
+    void connectSolverButtons();
     // The texts of every dialog in the player's language and the preview pictures (ui/InterfaceTexts.cpp).
     void applyInterfaceTexts();
 

@@ -171,12 +171,13 @@ void SolverController::positionAnswered(std::size_t index, const solver::Result&
     reading.searched = true;
     reading.verdict = result.verdict;
     reading.line = result.line;
-    if (index == 0 && result.verdict == solver::Verdict::won && !par_) par_ = static_cast<int>(result.line.size());
-    if (index == current_) showVerdict();
-    if (const auto next = unsearchedBeforeLoss()) {
-        askAbout(*next);
-        return;
+    if (index == 0 && result.verdict == solver::Verdict::won && !par_) {
+        par_ = static_cast<int>(result.line.size());
+        game_.showSolverTexts();
     }
+    if (index == current_) showVerdict();
+    if (const auto next = unsearchedBeforeLoss()) askAbout(*next);
+    game_.showSolverTexts();
 }
 
 std::optional<std::size_t> SolverController::unsearchedBeforeLoss() const {
@@ -299,8 +300,10 @@ void SolverController::askPar(const std::string& gameCode, int draw, bool vegas)
 
 void SolverController::dealAnswered(const DealSearch& search, const solver::Result& result) {
     if (search.forPar) {
-        if (search.code == game_.gameCode && result.verdict == solver::Verdict::won)
+        if (search.code == game_.gameCode && result.verdict == solver::Verdict::won) {
             par_ = static_cast<int>(result.line.size());
+            game_.showSolverTexts();
+        }
         return;
     }
     const bool rulesStill = search.draw == game_.cardsToDrawNext && search.vegas == game_.vegasScoringNext;

@@ -53,6 +53,8 @@ public:
     // Winnable deals: the next new deal is one the solver has proven winnable for the next game's rules.
     void setWinnableDeals(bool on);
     bool winnableDeals() const { return winnableDeals_; }
+    // Whether the player turned on anything of the solver; the par is shown only then.
+    bool optionsOn() const { return indicator_ || winnableDeals_; }
     // Scripted runs: searches limited by positions only, so every run gives the same answers.
     void setDeterministic(bool on) { deterministic_ = on; }
 

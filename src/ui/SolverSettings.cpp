@@ -60,4 +60,5 @@ void GameScript::connectSolverSettings() {
         onTap("Solver/Indicator", [this] { SetSolverIndicator(!solver->indicator()); });
         onTap("Solver/WinnableDeals", [this] { SetWinnableDeals(!solver->winnableDeals()); });
     }
+    connectSolverButtons();
 }
