@@ -109,5 +109,6 @@ nlohmann::json GameScript::dumpState() const {
     addWinState(state);
     addDialogState(state);
     solver->addState(state);
+    streaks.addState(state);
     return state;
 }

@@ -21,6 +21,7 @@ void GameScript::start() {
     // A deal given on the command line replaces the saved game; the saved settings and statistics still count.
     if (firstDeal_.empty()) gameDataLoaded = LoadGameData();
     else takeSavedSettings();
+    streaks.read(engine_.preferences());
     if (gameDataLoaded) {
         showResumedGame();
     } else {
@@ -128,6 +129,8 @@ void GameScript::resetGameValues() {
 }
 
 void GameScript::resetGame(bool newGame) {
+    // The game being left behind unwon ends its draw mode's streak.
+    if (gameState != GameState::gamewon) streaks.ended(engine_.preferences(), cardsToDraw);
     solver->dealStarting();
     resetGameValues();
     stopCardsITweens();

@@ -20,6 +20,7 @@
 #include "cards/CardTable.h"
 #include "game/GameState.h"
 #include "game/HintMove.h"
+#include "game/WinStreaks.h"
 #include "engine/ui/Toast.h"
 
 namespace ui {
@@ -445,6 +446,8 @@ public:
     // The stored video advertisement countdown, read at the scene start.
     int videoAdsDecount = 0;
     Popup currentPopup = Popup::none;
+    // Consecutive games won per draw mode, kept in the preference store (game/WinStreaks.cpp).
+    WinStreaks streaks;
     // Statistics per draw mode; a deal counts one game played.
     int gamesWon1 = 0, gamesPlayed1 = 0, bestScore1 = 0, bestVegasScore1 = 0, bestMoves1 = 0, bestTime1 = 0;
     int gamesWon3 = 0, gamesPlayed3 = 0, bestScore3 = 0, bestVegasScore3 = 0, bestMoves3 = 0, bestTime3 = 0;

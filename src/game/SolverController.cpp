@@ -83,12 +83,14 @@ void SolverController::setIndicator(bool on) {
         haveCurrent_ = false;
     }
     showVerdict();
+    dealt();
 }
 
 void SolverController::setWinnableDeals(bool on) {
     if (on == winnableDeals_) return;
     winnableDeals_ = on;
     if (on) {
+        dealt();
         lookForNextDeal();
         return;
     }
@@ -247,8 +249,8 @@ void SolverController::dealStarting() {
 }
 
 void SolverController::dealt() {
-    // With the indicator on, the search of the deal's first position gives the par.
-    if (!winnableDeals_ || indicator_ || par_) return;
+    // The indicator's search of the first position may give it sooner, but the player's first move cancels that.
+    if (!optionsOn() || par_ || game_.gameCode.size() != 104) return;
     askPar(game_.gameCode, game_.cardsToDraw, game_.vegasScoring);
 }
 
