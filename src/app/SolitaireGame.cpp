@@ -53,6 +53,7 @@ void SolitaireGame::start(engine::Engine& engine) {
     game_ = std::make_unique<GameScript>(engine, seed);
     game_->localization = localization_.get();
     game_->solver->setDeterministic(options_.scripted);
+    game_->daily.dateOverride = options_.date;
     // The choices are the first deal's; a resumed game keeps its own and they apply from the next deal.
     applyNextGameChoices();
     if (!options_.deal.empty()) game_->dealGameCode(options_.deal);
@@ -163,6 +164,9 @@ void SolitaireGame::addCommands(app::AutomationCommands& commands) {
     });
     commands.add("replay", "replay", [this](app::ScriptArguments&) -> app::AutomationStep {
         return [this](app::AutomationContext&) { game_->resetGame(false); };
+    });
+    commands.add("dailydeal", "dailydeal", [this](app::ScriptArguments&) -> app::AutomationStep {
+        return [this](app::AutomationContext&) { game_->playDailyDeal(); };
     });
     commands.add("waitonline", "waitonline SECONDS", [this](app::ScriptArguments& a) -> app::AutomationStep {
         const double seconds = a.number("SECONDS");

@@ -1,8 +1,13 @@
 #include "game/DailyDeal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <ctime>
+
+#include "engine/Saturating.h"
+#include "persistence/GameDataLimits.h"
+#include "persistence/PreferenceKeys.h"
 
 namespace dailyDeal {
 
@@ -49,3 +54,64 @@ std::uint64_t seedOfDay(std::chrono::year_month_day day) {
 }
 
 }  // namespace dailyDeal
+
+namespace dailyDeal {
+
+bool isDayAfter(const std::string& earlier, const std::string& later) {
+    const auto a = parseDay(earlier);
+    const auto b = parseDay(later);
+    return a && b && std::chrono::sys_days(*a) + std::chrono::days(1) == std::chrono::sys_days(*b);
+}
+
+}  // namespace dailyDeal
+
+namespace {
+
+namespace keys = persistence::preferences;
+
+int counted(int value) { return std::clamp(value, 0, persistence::kMaxCount); }
+
+// A stored day that is not a calendar day reads as none.
+std::string dayOrNone(const std::optional<std::string>& text) {
+    return text && dailyDeal::parseDay(*text) ? *text : std::string();
+}
+
+}  // namespace
+
+void DailyRecord::read(const engine::PreferenceStore& store) {
+    daysPlayed_ = counted(keys::dailyDaysPlayed.read(store));
+    daysWon_ = std::min(counted(keys::dailyDaysWon.read(store)), daysPlayed_);
+    streak_ = std::min(counted(keys::dailyStreak.read(store)), daysWon_);
+    bestStreak_ = std::max(std::min(counted(keys::dailyBestStreak.read(store)), daysWon_), streak_);
+    lastPlayed_ = dayOrNone(keys::dailyLastPlayed.read(store));
+    lastWon_ = dayOrNone(keys::dailyLastWon.read(store));
+}
+
+void DailyRecord::played(engine::PreferenceStore& store, const std::string& day) {
+    if (day == lastPlayed_) return;
+    lastPlayed_ = day;
+    daysPlayed_ = engine::addSaturating(daysPlayed_, 1, 0, persistence::kMaxCount);
+    write(store);
+}
+
+void DailyRecord::won(engine::PreferenceStore& store, const std::string& day) {
+    if (day == lastWon_) return;
+    streak_ = dailyDeal::isDayAfter(lastWon_, day) ? engine::addSaturating(streak_, 1, 0, persistence::kMaxCount) : 1;
+    bestStreak_ = std::max(bestStreak_, streak_);
+    daysWon_ = engine::addSaturating(daysWon_, 1, 0, persistence::kMaxCount);
+    lastWon_ = day;
+    write(store);
+}
+
+int DailyRecord::streakOn(const std::string& today) const {
+    return lastWon_ == today || dailyDeal::isDayAfter(lastWon_, today) ? streak_ : 0;
+}
+
+void DailyRecord::write(engine::PreferenceStore& store) const {
+    keys::dailyDaysPlayed.write(store, daysPlayed_);
+    keys::dailyDaysWon.write(store, daysWon_);
+    keys::dailyStreak.write(store, streak_);
+    keys::dailyBestStreak.write(store, bestStreak_);
+    keys::dailyLastPlayed.write(store, lastPlayed_);
+    keys::dailyLastWon.write(store, lastWon_);
+}

@@ -110,5 +110,6 @@ nlohmann::json GameScript::dumpState() const {
     addDialogState(state);
     solver->addState(state);
     streaks.addState(state);
+    addDailyState(state);
     return state;
 }

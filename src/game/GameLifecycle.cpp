@@ -39,6 +39,7 @@ void GameScript::start() {
     connectAutoCompleteButtons();
     if (gameDataLoaded) showResumedWinPopup();
     readSolverSettings();
+    recallDailyDeal();
     solver->dealt();
     frameCallback_ = engine_.addFrameCallback([this] { frameStep(); });
     wakeSource_ = engine_.addWakeSource([this] { return untilNextFrameNeeded(); });
@@ -131,6 +132,9 @@ void GameScript::resetGameValues() {
 void GameScript::resetGame(bool newGame) {
     // The game being left behind unwon ends its draw mode's streak.
     if (gameState != GameState::gamewon) streaks.ended(engine_.preferences(), cardsToDraw);
+    // A replay of the daily deal is still the daily deal.
+    if (newGame) daily.inPlay.clear();
+    daily.pending = false;
     solver->dealStarting();
     resetGameValues();
     stopCardsITweens();

@@ -20,6 +20,7 @@
 #include "cards/CardTable.h"
 #include "game/GameState.h"
 #include "game/HintMove.h"
+#include "game/DailyDeal.h"
 #include "game/WinStreaks.h"
 #include "engine/ui/Toast.h"
 
@@ -415,6 +416,14 @@ public:
     void showSolverTexts();
     // The no-more-moves dialog's button: closes it and undoes back to just before the move that lost the game.
     void undoLosingMove();
+    // The new-game dialog's daily deal (game/DailyDealPlay.cpp): dealt at once when the solver has found it, else
+    // as soon as it does.
+    void playDailyDeal();
+    // "YYYY-MM-DD": the date given for the run, else today in local time.
+    std::string dailyDay() const;
+    // The daily record from the preference store, and whether the resumed game is a daily deal.
+    void recallDailyDeal();
+    void addDailyState(nlohmann::json& state) const;
 
     // ---- Model constants ----
     static constexpr int versionCode = 17064;
@@ -448,6 +457,15 @@ public:
     Popup currentPopup = Popup::none;
     // Consecutive games won per draw mode, kept in the preference store (game/WinStreaks.cpp).
     WinStreaks streaks;
+    // The daily deal: its record, the day of the deal in play (empty when it is not a daily deal), the day the
+    // player's date is taken as (empty: today), and whether a tap on it waits for the solver to find it.
+    struct DailyDealState {
+        DailyRecord record;
+        std::string inPlay;
+        std::string dateOverride;
+        bool pending = false;
+    };
+    DailyDealState daily;
     // Statistics per draw mode; a deal counts one game played.
     int gamesWon1 = 0, gamesPlayed1 = 0, bestScore1 = 0, bestVegasScore1 = 0, bestMoves1 = 0, bestTime1 = 0;
     int gamesWon3 = 0, gamesPlayed3 = 0, bestScore3 = 0, bestVegasScore3 = 0, bestMoves3 = 0, bestTime3 = 0;
@@ -613,6 +631,8 @@ private:
     void connectCustomizationItems();
     void connectSolverSettings();
     void connectSolverButtons();
+    // The daily deal's day and rules in the new-game dialog, and its search started early (ui/SolverDialogs.cpp).
+    void showDailyDealEntry();
     // The texts of every dialog in the player's language and the preview pictures (ui/InterfaceTexts.cpp).
     void applyInterfaceTexts();
 

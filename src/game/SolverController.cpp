@@ -7,6 +7,7 @@
 #include "cards/Pile.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/DailyDeal.h"
 #include "game/GameScript.h"
 #include "game/SolverBridge.h"
 
@@ -19,6 +20,10 @@ constexpr double positionMilliseconds = 3000;
 // One candidate of the winnable-deal search; a candidate the solver cannot settle this quickly is passed over.
 constexpr std::uint64_t dealNodes = 200'000;
 constexpr double dealMilliseconds = 1000;
+// One candidate of the daily deal: positions only, on every device, so every player gets the same deal.
+constexpr std::uint64_t dailyNodes = 200'000;
+// The day's candidates tried before the search gives up (each is won about three times in four).
+constexpr int dailyCandidates = 200;
 // Memory of the visited table of each search.
 constexpr std::size_t tableBytes = std::size_t{64} << 20;
 
@@ -95,7 +100,7 @@ void SolverController::setWinnableDeals(bool on) {
         return;
     }
     readyDeal_.reset();
-    std::erase_if(dealSearches_, [](const DealSearch& s) { return !s.forPar; });
+    std::erase_if(dealSearches_, [](const DealSearch& s) { return s.purpose == DealSearch::Purpose::nextDeal; });
     if (worker_ && dealSearches_.empty()) worker_->cancel(SolverWorker::Kind::deal);
 }
 
@@ -272,7 +277,7 @@ std::optional<std::string> SolverController::takeWinnableDeal(int draw, bool veg
         par_ = readyDeal_->lineLength;
     }
     readyDeal_.reset();
-    std::erase_if(dealSearches_, [](const DealSearch& s) { return !s.forPar; });
+    std::erase_if(dealSearches_, [](const DealSearch& s) { return s.purpose == DealSearch::Purpose::nextDeal; });
     if (worker_ && dealSearches_.empty()) worker_->cancel(SolverWorker::Kind::deal);
     lookForNextDeal();
     return code;
@@ -281,7 +286,7 @@ std::optional<std::string> SolverController::takeWinnableDeal(int draw, bool veg
 void SolverController::lookForNextDeal() {
     if (!winnableDeals_ || readyDeal_) return;
     for (const DealSearch& s : dealSearches_)
-        if (!s.forPar) return;
+        if (s.purpose == DealSearch::Purpose::nextDeal) return;
     if (nextCandidate_ == 0) nextCandidate_ = hashOf(game_.gameCode) | 1;
     nextCandidate_ = mix(nextCandidate_);
     DealSearch search;
@@ -294,14 +299,22 @@ void SolverController::lookForNextDeal() {
 }
 
 void SolverController::askPar(const std::string& gameCode, int draw, bool vegas) {
-    DealSearch search{0, gameCode, draw, vegas, true};
+    DealSearch search;
+    search.code = gameCode;
+    search.draw = draw;
+    search.vegas = vegas;
+    search.purpose = DealSearch::Purpose::par;
     search.id = worker().post(SolverWorker::Kind::deal, SolverBridge::tableForDeal(gameCode, draw, vegas),
                               dealLimits());
     dealSearches_.push_back(std::move(search));
 }
 
 void SolverController::dealAnswered(const DealSearch& search, const solver::Result& result) {
-    if (search.forPar) {
+    if (search.purpose == DealSearch::Purpose::daily) {
+        dailyAnswered(search, result);
+        return;
+    }
+    if (search.purpose == DealSearch::Purpose::par) {
         if (search.code == game_.gameCode && result.verdict == solver::Verdict::won) {
             par_ = static_cast<int>(result.line.size());
             game_.showSolverTexts();
@@ -345,6 +358,55 @@ void SolverController::addState(nlohmann::json& state) const {
     if (par_) s["par"] = *par_;
     else s["par"] = nullptr;
     s["nextDealReady"] = readyDeal_.has_value();
-    s["busy"] = worker_ && worker_->busy();
     state["solver"] = std::move(s);
+}
+
+std::optional<std::string> SolverController::dailyDeal(const std::string& day, int draw, bool vegas) const {
+    if (daily_ && daily_->day == day && daily_->draw == draw && daily_->vegas == vegas && daily_->lineLength > 0)
+        return daily_->code;
+    return std::nullopt;
+}
+
+void SolverController::dailyDealt() {
+    if (daily_ && daily_->lineLength > 0) par_ = daily_->lineLength;
+}
+
+void SolverController::askDailyDeal(const std::string& day, int draw, bool vegas) {
+    if (daily_ && daily_->day == day && daily_->draw == draw && daily_->vegas == vegas) return;
+    const auto date = dailyDeal::parseDay(day);
+    if (!date) return;
+    std::erase_if(dealSearches_, [](const DealSearch& s) { return s.purpose == DealSearch::Purpose::daily; });
+    DealSearch search;
+    search.purpose = DealSearch::Purpose::daily;
+    search.draw = draw;
+    search.vegas = vegas;
+    search.day = day;
+    daily_ = search;
+    postDailyCandidate(std::move(search));
+}
+
+void SolverController::postDailyCandidate(DealSearch search) {
+    const auto date = dailyDeal::parseDay(search.day);
+    search.code = SolverBridge::dealCodeForSeed(dailyDeal::seedOfDay(*date) +
+                                                static_cast<std::uint64_t>(search.candidate));
+    solver::Limits limits;
+    limits.nodes = dailyNodes;
+    limits.tableBytes = tableBytes;
+    search.id = worker().post(SolverWorker::Kind::deal,
+                              SolverBridge::tableForDeal(search.code, search.draw, search.vegas), limits);
+    dealSearches_.push_back(std::move(search));
+}
+
+void SolverController::dailyAnswered(const DealSearch& search, const solver::Result& result) {
+    if (!daily_ || daily_->day != search.day || daily_->draw != search.draw || daily_->vegas != search.vegas) return;
+    if (result.verdict == solver::Verdict::won) {
+        daily_ = search;
+        daily_->lineLength = std::max(1, static_cast<int>(result.line.size()));
+        if (dailyDealFound) dailyDealFound();
+        return;
+    }
+    if (search.candidate + 1 >= dailyCandidates) return;
+    DealSearch next = search;
+    ++next.candidate;
+    postDailyCandidate(std::move(next));
 }

@@ -75,6 +75,15 @@ public:
     // Orders a search of the deal with this code for its par (and, for a daily deal, its proof).
     void askPar(const std::string& gameCode, int draw, bool vegas);
 
+    // The daily deal of `day` ("YYYY-MM-DD") for these rules, once found: the first of the day's candidates the
+    // solver proves winnable, searched by positions only so that every device finds the same one.
+    std::optional<std::string> dailyDeal(const std::string& day, int draw, bool vegas) const;
+    // Starts the search for it unless it is found or being searched; `found` runs when it is found.
+    void askDailyDeal(const std::string& day, int draw, bool vegas);
+    std::function<void()> dailyDealFound;
+    // The daily deal of the day last asked for was dealt: its par is the line that proved it.
+    void dailyDealt();
+
     // For scripted runs: waits, without running frames, until the worker has nothing left to do or `limit` has
     // passed; then takes its answers as a frame would. True when everything asked was answered.
     bool settle(std::chrono::milliseconds limit);
@@ -84,12 +93,17 @@ public:
 
 private:
     struct DealSearch {
+        // The next new deal, the par of the deal in play, or a candidate for the daily deal.
+        enum class Purpose { nextDeal, par, daily };
         std::uint64_t id = 0;
         std::string code;
         int draw = 1;
         bool vegas = false;
-        bool forPar = false;
+        Purpose purpose = Purpose::nextDeal;
         int lineLength = 0;
+        // The daily deal's day and which of the day's candidates this is.
+        std::string day;
+        int candidate = 0;
     };
 
     SolverWorker& worker();
@@ -100,9 +114,11 @@ private:
     void answered(const SolverWorker::Answer& answer);
     void positionAnswered(std::size_t index, const solver::Result& result);
     void dealAnswered(const DealSearch& search, const solver::Result& result);
+    void dailyAnswered(const DealSearch& search, const solver::Result& result);
     // Between the last proven-won position and the first proven-lost one after it, the first one not yet searched.
     std::optional<std::size_t> unsearchedBeforeLoss() const;
     void lookForNextDeal();
+    void postDailyCandidate(DealSearch search);
     void showVerdict();
     void openNoMoreMovesOnLoss();
     solver::Limits positionLimits() const;
@@ -126,5 +142,6 @@ private:
     // The proven deal kept for the next game, with the rules it was proven for.
     std::optional<DealSearch> readyDeal_;
     std::uint64_t nextCandidate_ = 0;
+    std::optional<DealSearch> daily_;
     std::string shownVerdict_;
 };

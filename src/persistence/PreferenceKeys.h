@@ -97,6 +97,8 @@ inline constexpr IntPreference dailyStreak{"daily_streak", 0};
 inline constexpr IntPreference dailyBestStreak{"daily_best_streak", 0};
 inline constexpr TextPreference dailyLastPlayed{"daily_last_played"};
 inline constexpr TextPreference dailyLastWon{"daily_last_won"};
+// The daily deal in play, "YYYY-MM-DD" and its game code, so a resumed game still counts for its day.
+inline constexpr TextPreference dailyGame{"daily_game"};
 
 }  // namespace preferences
 

@@ -43,6 +43,21 @@ void GameScript::undoLosingMove() {
     while (moveList.size() > *before && !hintCancelled && gameState != GameState::gamewon) UndoMove();
 }
 
+void GameScript::showDailyDealEntry() {
+    const std::string day = dailyDay();
+    const DailyRecord& record = daily.record;
+    std::string stats = text("DAILY_STATS");
+    const int values[] = {record.daysPlayed(), record.daysWon(), record.streakOn(day), record.bestStreak()};
+    for (int i = 0; i < 4; ++i) {
+        const std::string slot = "{" + std::to_string(i) + "}";
+        if (const auto at = stats.find(slot); at != std::string::npos)
+            stats.replace(at, slot.size(), std::to_string(values[i]));
+    }
+    showLabel(newGamePopup, "DailyStats", stats, true);
+    // Searched while the player reads the dialog, so the tap usually finds it ready.
+    solver->askDailyDeal(day, cardsToDrawNext, vegasScoringNext);
+}
+
 void GameScript::connectSolverButtons() {
     engine::SceneObject* object = noMoreMovePopup ? noMoreMovePopup->find("UndoLosingMove") : nullptr;
     if (auto* button = object ? object->getComponent<engine::ui::Button>() : nullptr)
@@ -50,4 +65,7 @@ void GameScript::connectSolverButtons() {
             ClickOutSound();
             undoLosingMove();
         }));
+    engine::SceneObject* dailyObject = newGamePopup ? newGamePopup->find("DailyDeal") : nullptr;
+    if (auto* button = dailyObject ? dailyObject->getComponent<engine::ui::Button>() : nullptr)
+        buttonLinks_.emplace_back(button, button->onClick.connect([this] { playDailyDeal(); }));
 }
