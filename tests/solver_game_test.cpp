@@ -1,15 +1,26 @@
 // The solver in the game: its worker thread never holds up a frame, and what it learns shows at the table (the
-// "still winnable?" mark, the solver's move first among the hints, a proven loss with the move that lost it).
+// "still winnable?" mark, the solver's move first among the hints, a proven loss with the move that lost it,
+// winnable deals, par, the daily deal and the win streaks), in the game itself and in flows through the program.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include "dialog_fixture.h"
 #include "engine/ui/Text.h"
+#include "engine/PreferenceStore.h"
+#include "game/DailyDeal.h"
 #include "game/SolverBridge.h"
 #include "game/SolverController.h"
 #include "game/SolverWorker.h"
@@ -117,8 +128,9 @@ TEST(SolverWorkerTest, TheRealSolverAnswersAWonDealWithItsLine) {
     const auto answers = worker.takeAnswers();
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].id, id);
-    if (answers[0].result.verdict == Verdict::won) EXPECT_FALSE(answers[0].result.line.empty());
-    else EXPECT_EQ(answers[0].result.verdict, Verdict::unknown) << "the first deal of seed 1 is winnable";
+    // The first deal of seed 1 is proven winnable within a few hundred positions.
+    EXPECT_EQ(answers[0].result.verdict, Verdict::won);
+    EXPECT_FALSE(answers[0].result.line.empty());
 }
 
 // A game on the real scene with the indicator on.
@@ -236,6 +248,227 @@ TEST_F(SolverInGameTest, WithTheIndicatorOffNothingIsAskedAndNoThreadStarts) {
     EXPECT_EQ(held->started(), 0);
     EXPECT_EQ(mark(), "");
     EXPECT_EQ(game->solver->verdict(), Verdict::unknown);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::string readAll(const fs::path& file) {
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+// Scripted flows of tests/data/flows through the real program, each in a folder of its own, with the solver's
+// answers taken at the script's waitsolver lines so every run sees the same ones.
+class SolverFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("solitaire-solver-flows-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs `script` with `options` in `folder` (kept between runs, like a player's data folder).
+    void play(const std::string& script, const std::string& options, const std::string& folder = {}) {
+        const fs::path where = dir / (folder.empty() ? script : folder);
+        fs::create_directories(where);
+        fs::copy_file(fs::path(SOLITAIRE_TEST_DATA_DIR) / "flows" / (script + ".txt"), where / "script.txt",
+                      fs::copy_options::overwrite_existing);
+        const std::string command = "cd '" + where.string() +
+                                    "' && '" SOLITAIRE_BINARY
+                                    "' --headless --ads off --data-dir data --script script.txt " +
+                                    options + " > out.txt 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << readAll(where / "out.txt");
+        last = where;
+    }
+    json dump(const std::string& name) const { return json::parse(std::ifstream(last / (name + ".json"))); }
+    static json element(const json& d, const std::string& path, const std::string& field) {
+        for (const json& e : d.at("interface"))
+            if (e.at("path") == "Canvas/" + path) return e.at(field);
+        return "no element " + path;
+    }
+
+    fs::path dir;
+    fs::path last;
+};
+
+TEST_F(SolverFlowTest, WinnableDealsGiveTenProvenDealsInARow) {
+    play("solver_winnable_deals", "--seed 1 --winnable-deals on");
+    std::set<std::string> codes;
+    for (int i = 1; i <= 10; ++i) {
+        SCOPED_TRACE("deal " + std::to_string(i));
+        const json d = dump("g" + std::to_string(i));
+        const std::string code = d.at("gameCode");
+        EXPECT_NE(d.at("toast").at("text"), "No winnable deal was found in time: this one is random");
+        codes.insert(code);
+        const std::string command = "'" SOLITAIRE_SOLVE_BINARY "' --deal " + code + " --json --limit-ms 20000 > '" +
+                                    (last / "solve.json").string() + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        EXPECT_EQ(json::parse(std::ifstream(last / "solve.json")).at("verdict"), "won");
+    }
+    EXPECT_EQ(codes.size(), 10u);
+}
+
+TEST_F(SolverFlowTest, TheIndicatorThroughAWonGameEndsWithTheParBesideTheMoves) {
+    play("solver_indicator_won", "--seed 1 --solver-indicator on");
+    for (const char* name : {"start", "midway", "won"}) {
+        SCOPED_TRACE(name);
+        const json d = dump(name);
+        EXPECT_EQ(d.at("solver").at("verdict"), "won");
+        EXPECT_EQ(element(d, "infoLandscape/Winnable", "text"), "\u2713");
+    }
+    const json won = dump("won");
+    EXPECT_EQ(won.at("gameState"), "gamewon");
+    ASSERT_TRUE(won.at("solver").at("par").is_number());
+    // The player followed the solver's line, so the moves equal the par.
+    EXPECT_EQ(won.at("move"), won.at("solver").at("par"));
+    EXPECT_EQ(element(won, "winPopup/Par", "shown"), true);
+    EXPECT_EQ(element(won, "winPopup/Par", "text"), "Par: " + std::to_string(won.at("move").get<int>()) + " moves");
+}
+
+TEST_F(SolverFlowTest, TheIndicatorThroughALostGameNamesTheLosingMoveAndUndoesBeforeIt) {
+    play("solver_indicator_lost", "--seed 13 --draw 3 --scoring vegas --solver-indicator on");
+    const json start = dump("start"), before = dump("before"), lost = dump("lost"), undone = dump("undone");
+    EXPECT_EQ(element(start, "infoLandscape/Winnable", "text"), "\u2713");
+    EXPECT_EQ(element(before, "infoLandscape/Winnable", "text"), "\u2713");
+    EXPECT_EQ(before.at("currentPopup"), "none");
+    EXPECT_EQ(element(lost, "infoLandscape/Winnable", "text"), "\u2717");
+    EXPECT_EQ(lost.at("currentPopup"), "nomoremove");
+    EXPECT_EQ(lost.at("solver").at("losingMove"), 3);
+    EXPECT_EQ(element(lost, "noMoreMovePopup/LostAt", "text"), "The game was lost at move 3");
+    EXPECT_EQ(element(lost, "noMoreMovePopup/UndoLosingMove", "shown"), true);
+    EXPECT_EQ(undone.at("currentPopup"), "none");
+    EXPECT_EQ(undone.at("moveList").size(), 2u);
+    EXPECT_EQ(element(undone, "infoLandscape/Winnable", "text"), "\u2713");
+}
+
+TEST_F(SolverFlowTest, TheFirstHintIsTheSolversNextMove) {
+    play("solver_hint_first", "--seed 1 --solver-indicator on");
+    const json next = dump("known").at("solver").at("nextStep");
+    const json hint = dump("hint");
+    ASSERT_TRUE(hint.at("hintModeOn").get<bool>());
+    const json& first = hint.at("hintMoveList").at(0);
+    EXPECT_EQ(first.at("foundPile"), next.at("to"));
+    ASSERT_TRUE(next.at("card").is_string());
+    // "{suit}_{rank}" against the card's identifier, rank + 13 x suit.
+    const std::string name = next.at("card");
+    const int number = std::stoi(name.substr(2)) + 13 * std::stoi(name.substr(0, 1));
+    EXPECT_EQ(first.at("cardList").at(0), (number < 10 ? "0" : "") + std::to_string(number));
+}
+
+TEST_F(SolverFlowTest, StreaksGrowWithEachWinAndEndWithADealLeftUnwon) {
+    play("solver_streaks", "--seed 1 --winnable-deals on");
+    const json won1 = dump("won1"), won2 = dump("won2"), lost = dump("lost");
+    EXPECT_EQ(won1.at("streaks"), json({{"current1", 1}, {"best1", 1}, {"current3", 0}, {"best3", 0}}));
+    EXPECT_EQ(won2.at("streaks"), json({{"current1", 2}, {"best1", 2}, {"current3", 0}, {"best3", 0}}));
+    EXPECT_EQ(lost.at("streaks"), json({{"current1", 0}, {"best1", 2}, {"current3", 0}, {"best3", 0}}));
+    EXPECT_EQ(element(lost, "statsPopup/Stats1Card/WinStreak", "text"), "0");
+    EXPECT_EQ(element(lost, "statsPopup/Stats1Card/BestWinStreak", "text"), "2");
+}
+
+TEST_F(SolverFlowTest, TheDailyDealIsTheDaysOwnAndItsStreakRunsOverConsecutiveDays) {
+    struct Day {
+        const char* date;
+        int daysWon;
+        int streak;
+        int best;
+    };
+    // Three days won with a day missed before the third: the run starts again there.
+    const Day days[] = {{"2026-12-24", 1, 1, 1}, {"2026-12-25", 2, 2, 2}, {"2026-12-27", 3, 1, 2}};
+    std::set<std::string> codes;
+    for (const Day& day : days) {
+        SCOPED_TRACE(day.date);
+        play("solver_daily_deal", std::string("--seed 1 --date ") + day.date, "player");
+        const json dealt = dump("dealt"), won = dump("won");
+        EXPECT_EQ(dealt.at("daily").at("inPlay"), day.date);
+        codes.insert(dealt.at("gameCode").get<std::string>());
+        EXPECT_EQ(won.at("gameState"), "gamewon");
+        EXPECT_EQ(won.at("daily").at("daysWon"), day.daysWon);
+        EXPECT_EQ(won.at("daily").at("streak"), day.streak);
+        EXPECT_EQ(won.at("daily").at("bestStreak"), day.best);
+    }
+    EXPECT_EQ(codes.size(), 3u) << "each day has its own deal";
+    // The same day on another device (another seed, no history) gets the same deal.
+    play("solver_daily_deal", "--seed 99 --date 2026-12-25", "other");
+    const json asked = dump("asked");
+    EXPECT_EQ(element(asked, "newGamePopup/DailyStats", "text"), "Days played 0 · won 0 · streak 0 (best 0)");
+    EXPECT_TRUE(codes.count(dump("dealt").at("gameCode").get<std::string>()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DailyDealTest, OnlyRealCalendarDaysAreDays) {
+    const std::pair<const char*, bool> cases[] = {
+        {"2026-12-24", true},   {"2024-02-29", true},  {"2026-02-29", false}, {"2026-13-01", false},
+        {"2026-00-10", false},  {"2026-12-32", false}, {"26-12-24", false},   {"2026-1-24", false},
+        {"2026-12-24x", false}, {"2026/12/24", false}, {"+026-12-24", false}, {"", false},
+    };
+    for (const auto& [text, valid] : cases) {
+        SCOPED_TRACE(text);
+        const auto day = dailyDeal::parseDay(text);
+        EXPECT_EQ(day.has_value(), valid);
+        if (day) {
+            EXPECT_EQ(dailyDeal::dayText(*day), text);
+        }
+    }
+}
+
+TEST(DailyDealTest, TheRunOfDaysWonCountsEachDayOnceAndOnlyConsecutiveDays) {
+    const std::string file = testDataDir() + "-daily.json";
+    engine::PreferenceStore store(file);
+    DailyRecord record;
+    record.read(store);
+    struct Step {
+        const char* day;
+        bool won;
+        int daysPlayed, daysWon, streak, best;
+    };
+    const Step steps[] = {
+        {"2026-12-30", true, 1, 1, 1, 1},  {"2026-12-30", true, 1, 1, 1, 1},  // the same day again
+        {"2026-12-31", true, 2, 2, 2, 2},  {"2027-01-01", true, 3, 3, 3, 3},  // over the year's end
+        {"2027-01-02", false, 4, 3, 3, 3}, {"2027-01-03", true, 5, 4, 1, 3},  // a day played, not won
+        {"2027-02-28", true, 6, 5, 1, 3},  {"2027-03-01", true, 7, 6, 2, 3},  // over a short month's end
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.day);
+        record.played(store, s.day);
+        if (s.won) record.won(store, s.day);
+        EXPECT_EQ(record.daysPlayed(), s.daysPlayed);
+        EXPECT_EQ(record.daysWon(), s.daysWon);
+        EXPECT_EQ(record.streakOn(s.day), s.streak);
+        EXPECT_EQ(record.bestStreak(), s.best);
+    }
+    EXPECT_EQ(record.streakOn("2027-03-02"), 2) << "the run still stands the next day";
+    EXPECT_EQ(record.streakOn("2027-03-03"), 0) << "a day missed ends it";
+    DailyRecord again;
+    again.read(store);
+    EXPECT_EQ(again.daysWon(), 6);
+    EXPECT_EQ(again.bestStreak(), 3);
+    std::filesystem::remove(file);
+}
+
+TEST(DailyDealTest, AStoredRecordPlayCannotReachReadsWithinBounds) {
+    const std::string file = testDataDir() + "-daily-bad.json";
+    engine::PreferenceStore store(file);
+    store.setInt("daily_days_played", 2);
+    store.setInt("daily_days_won", 9);
+    store.setInt("daily_streak", -4);
+    store.setInt("daily_best_streak", 50);
+    store.setString("daily_last_won", "yesterday");
+    DailyRecord record;
+    record.read(store);
+    EXPECT_EQ(record.daysPlayed(), 2);
+    EXPECT_EQ(record.daysWon(), 2);
+    EXPECT_EQ(record.bestStreak(), 2);
+    EXPECT_EQ(record.lastWon(), "");
+    std::filesystem::remove(file);
 }
 
 }  // namespace
