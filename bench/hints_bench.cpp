@@ -12,16 +12,14 @@
 #include <vector>
 
 #include "cards/Card.h"
+#include "cards/CardTouch.h"
 #include "cards/pileDeck.h"
-#include "cards/pileDrag.h"
 #include "cards/pileSuit.h"
 #include "cards/pileTable.h"
 #include "cards/pileWaste.h"
 #include "engine/Engine.h"
 #include "game/GameScript.h"
 #include "game/Move.h"
-#include "game/MoveFromTo.h"
-#include "input/DragCard.h"
 
 namespace {
 
@@ -62,6 +60,11 @@ public:
         engine_ = std::make_unique<engine::Engine>(nullptr, engine::EngineOptions{SOLITAIRE_ASSET_DIR, data});
         game_ = std::make_unique<GameScript>(*engine_, 2024);
         game_->start();
+        settle();
+    }
+
+    // Two seconds of frames: the deal's slide ends and the cards take touches.
+    void settle() {
         for (int i = 0; i < 120; ++i) engine_->runFrame(1.0 / 60.0, false);
     }
 
@@ -309,6 +312,7 @@ private:
         game_->vegasScoringNext = rng_() % 3 == 0;
         game_->cardsToDrawNext = rng_() % 2 ? 3 : 1;
         game_->resetGame(true);
+        settle();
     }
 
     void randomAction() {
@@ -318,12 +322,15 @@ private:
         else game_->UndoMove();
     }
 
+    // A finger down and up on the stock's marker, through its own touch handler.
     void touchStock() {
-        if (game_->deckPile->count() > 0) game_->drawCard(game_->cardsToDraw);
-        else if (game_->wastePile->count() > 0) game_->turnDeck();
+        const engine::Touch touch{};
+        engine::TouchHandler& handler = *game_->deckPile->touchHandler();
+        handler.touchBegan(touch);
+        handler.touchEnded(touch, true);
     }
 
-    // The tap of a card's touch handler: into the card's drag pile, then to findPileFor's target or back.
+    // A tap on a face-up card a finger could reach, through the card's own touch handler.
     void tapRandomCard() {
         std::vector<Card*> cards;
         for (const pileTable* pile : game_->tablePile)
@@ -333,21 +340,11 @@ private:
         for (const pileSuit* pile : game_->suitPile)
             if (Card* top = pile->lastCard()) cards.push_back(top);
         if (cards.empty()) return;
-        Card& c = *cards[rng_() % cards.size()];
-        pileDrag& drag = *static_cast<DragCard*>(c.dragHandler())->dragPile;
-        Pile* source = c.getPile();
-        drag.setSourcePile(source);
-        if (source == game_->wastePile || dynamic_cast<pileSuit*>(source)) drag.addCard(source->getCard());
-        else drag.addCards(source->removeToEnd(&c));
-        const int moved = drag.count();
-        if (Pile* target = game_->findPileFor(drag)) {
-            drag.moveToPile(*target);
-            target->addCards(drag.cards);
-            game_->moveList.push_back(std::make_unique<MoveFromTo>(*game_, *source, *target, moved));
-        } else {
-            source->addCards(drag.cards);
-        }
-        drag.Clear();
+        const Card& c = *cards[rng_() % cards.size()];
+        const engine::Vec3 at = engine_->camera().worldToScreen(c.gameobject->position());
+        const engine::Touch touch{{at.x, at.y}};
+        c.dragHandler()->touchBegan(touch);
+        c.dragHandler()->touchEnded(touch, true);
     }
 
     std::unique_ptr<engine::Engine> engine_;

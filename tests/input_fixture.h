@@ -7,6 +7,7 @@
 
 #include "engine/BoxCollider.h"
 #include "engine/Engine.h"
+#include "game/MoveFromTo.h"
 #include "input/DragCard.h"
 #include "rules_fixture.h"
 

@@ -141,11 +141,6 @@ protected:
         return cards[std::uniform_int_distribution<std::size_t>(0, cards.size() - 1)(rng)];
     }
 
-    void touchStock() {
-        if (game->deckPile->count() > 0) game->drawCard(game->cardsToDraw);
-        else if (game->wastePile->count() > 0) game->turnDeck();
-    }
-
     // Each hint is a move the rules allow, and the search says yes exactly when the probe does.
     void checkHints() {
         const TableSnapshot before = TableSnapshot::of(*game);
@@ -175,9 +170,9 @@ protected:
         const std::size_t records = game->moveList.size();
         const int scoreBefore = game->score;
         if (roll < 50) {
-            if (Card* c = randomTouchableCard()) tap(*c);
+            if (Card* c = randomTouchableCard(); c && tap(*c)) ++cardsPlayed;
         } else if (roll < 78) {
-            touchStock();
+            touchStock(*engine, *game->deckPile);
         } else if (roll < 94) {
             if (!game->moveList.empty()) {
                 const Move& last = *game->moveList.back();
@@ -205,6 +200,8 @@ protected:
         game->vegasScoringNext = std::bernoulli_distribution(0.3)(rng);
         game->cardsToDrawNext = std::bernoulli_distribution(0.5)(rng) ? 3 : 1;
         game->resetGame(true);
+        // The deal's slide ends before the cards take touches.
+        settle();
         const TableSnapshot dealt = TableSnapshot::of(*game);
         recordsMade = undos = 0;
         floored = false;
@@ -237,6 +234,8 @@ protected:
     std::mt19937_64 rng;
     int recordsMade = 0;
     int undos = 0;
+    // Taps that played their cards: the shard really played through the cards' touch handlers.
+    int cardsPlayed = 0;
     // The standard score met its floor of 0 on the way, so it need not come back to 0.
     bool floored = false;
 };
@@ -250,6 +249,7 @@ TEST_P(RandomPlayTest, EveryStepLeavesALegalTableAndUndoGivesBackTheDeal) {
         playOneGame(shard * gamesPerShard + g);
         if (HasFatalFailure()) return;
     }
+    EXPECT_GT(cardsPlayed, gamesPerShard);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, RandomPlayTest, ::testing::Range(0, shards));

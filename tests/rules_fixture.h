@@ -1,4 +1,4 @@
-// A started game whose table a test lays out card by card, and the tap a finger makes on a card.
+// A started game whose table a test lays out card by card, and taps on its cards through their touch handlers.
 #pragma once
 
 #include <map>
@@ -12,7 +12,7 @@
 #include "cards/pileSuit.h"
 #include "cards/pileTable.h"
 #include "cards/pileWaste.h"
-#include "game/MoveFromTo.h"
+#include "game/Move.h"
 #include "input/DragCard.h"
 #include "table_fixture.h"
 
@@ -139,30 +139,11 @@ protected:
         game->noMoreMove = game->possibleNoMoreMove = false;
     }
 
-    // A tap on `c` as the card's touch handler makes it: the card (a waste or foundation top card, or a tableau
-    // card with the cards above it) is taken into the card's drag pile, then played on findPileFor's target with
-    // its record, or put back. Returns the target, or none when the cards went back.
+    // A tap on `c` through its touch handler. Returns the pile the card was played to, or none when it stayed.
     Pile* tap(Card& c) {
-        pileDrag& drag = *dragOf(c).dragPile;
-        Pile* source = c.getPile();
-        drag.setSourcePile(source);
-        if (source == game->wastePile || isFoundation(source)) drag.addCard(source->getCard());
-        else drag.addCards(source->removeToEnd(&c));
-        Pile* target = game->findPileFor(drag);
-        const int moved = drag.count();
-        if (target) {
-            drag.moveToPile(*target);
-            target->addCards(drag.cards);
-            game->moveList.push_back(std::make_unique<MoveFromTo>(*game, *source, *target, moved));
-        } else {
-            source->addCards(drag.cards);
-        }
-        drag.Clear();
-        return target;
-    }
-
-    bool isFoundation(const Pile* pile) const {
-        return std::find(game->suitPile.begin(), game->suitPile.end(), pile) != game->suitPile.end();
+        const Pile* source = c.getPile();
+        tapCard(*engine, c);
+        return c.getPile() != source ? c.getPile() : nullptr;
     }
 
     engine::Vec3 wasteAt(float dx) const {

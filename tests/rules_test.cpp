@@ -169,6 +169,22 @@ TEST_F(RulesTest, TapSendsTheCardsToTheFirstPileThatTakesThem) {
     }
 }
 
+TEST_F(RulesTest, AFoundationCardLeavesOnATapOnlyWhileRedrawIsAllowed) {
+    struct Case {
+        bool redrawAllowed;
+        std::string expected;
+    };
+    for (const Case& c : {Case{true, "PileTable3"}, Case{false, ""}}) {
+        SCOPED_TRACE(c.redrawAllowed);
+        layout({{"PileTable3", "9s"}, {"PileHeart", "Ah 2h 3h 4h 5h 6h 7h 8h"}});
+        game->allowRedraw(c.redrawAllowed);
+        Pile* target = tap(card("8h"));
+        EXPECT_EQ(target ? target->getPileName() : "", c.expected);
+        EXPECT_EQ(codesOf(pile("PileHeart")), c.redrawAllowed ? "Ah 2h 3h 4h 5h 6h 7h" : "Ah 2h 3h 4h 5h 6h 7h 8h");
+        EXPECT_EQ(game->moveList.size(), c.redrawAllowed ? 1u : 0u);
+    }
+}
+
 TEST_F(RulesTest, DropGoesToTheNearestAllowedPileAndTheLastOnATie) {
     layout({{"PileTable3", "8c"}, {"PileTable4", "8s"}, {"PileTable5", "8h"}, {"PileWaste", "7d"}});
     pileDrag& drag = *dragOf(card("7d")).dragPile;

@@ -11,7 +11,9 @@
 #include <string>
 
 #include "cards/Card.h"
+#include "cards/CardTouch.h"
 #include "cards/Pile.h"
+#include "cards/pileDeck.h"
 #include "engine/Engine.h"
 #include "game/GameScript.h"
 #include "input/DragCard.h"
@@ -23,6 +25,25 @@ inline std::string testDataDir() {
 
 // The drag handler a card carries in play.
 inline DragCard& dragOf(const Card& card) { return static_cast<DragCard&>(*card.dragHandler()); }
+
+// A finger that comes down on `card` and lifts without travelling, handed straight to the card's own touch
+// handler: the game's tap, whatever covers the card on screen.
+inline void tapCard(engine::Engine& engine, const Card& card) {
+    const engine::Vec3 at = engine.camera().worldToScreen(card.gameobject->position());
+    const engine::Touch touch{{at.x, at.y}};
+    CardTouch& handler = *card.dragHandler();
+    handler.touchBegan(touch);
+    handler.touchEnded(touch, true);
+}
+
+// A finger down and up on the stock's marker: a draw, or the waste turned over.
+inline void touchStock(engine::Engine& engine, const pileDeck& stock) {
+    const engine::Vec3 at = engine.camera().worldToScreen(stock.position());
+    const engine::Touch touch{{at.x, at.y}};
+    StockTouch& handler = *stock.touchHandler();
+    handler.touchBegan(touch);
+    handler.touchEnded(touch, true);
+}
 
 class TableTest : public ::testing::Test {
 protected:

@@ -53,7 +53,7 @@ void SolitaireGame::start(engine::Engine& engine) {
     game_ = std::make_unique<GameScript>(engine, seed);
     game_->localization = localization_.get();
     game_->solver->setDeterministic(options_.scripted);
-    game_->daily.dateOverride = options_.date;
+    game_->dailyDate = options_.date;
     // The choices are the first deal's; a resumed game keeps its own and they apply from the next deal.
     applyNextGameChoices();
     if (!options_.deal.empty()) game_->dealGameCode(options_.deal);

@@ -11,6 +11,8 @@ public:
 
     void setTouchEnable(bool enable);
     bool touchEnabled() const;
+    // The touch handler on the stock's marker, which draws or turns the waste over.
+    StockTouch* touchHandler() const { return turnDeck_; }
     // 100 swaps of two uniformly drawn positions, from the game's generator.
     void shuffle();
 

@@ -9,45 +9,45 @@
 #include "persistence/PreferenceKeys.h"
 
 std::string GameScript::dailyDay() const {
-    return daily.dateOverride.empty() ? dailyDeal::dayText(dailyDeal::today()) : daily.dateOverride;
+    return dailyDate.empty() ? dailyDeal::dayText(dailyDeal::today()) : dailyDate;
 }
 
 void GameScript::playDailyDeal() {
     const std::string day = dailyDay();
     const auto code = solver->dailyDeal(day, cardsToDrawNext, vegasScoringNext);
     if (!code) {
-        daily.pending = true;
+        dailyPending = true;
         solver->dailyDealFound = [this] {
-            if (!daily.pending) return;
-            daily.pending = false;
+            if (!dailyPending) return;
+            dailyPending = false;
             playDailyDeal();
         };
         solver->askDailyDeal(day, cardsToDrawNext, vegasScoringNext);
         if (currentPopup == Popup::newgame) hideNewGame(true);
         return;
     }
-    daily.pending = false;
+    dailyPending = false;
     arrangeCardListWithGameCode(*code);
     resetGame(false);
-    daily.inPlay = day;
-    daily.record.played(engine_.preferences(), day);
+    dailyInPlay = day;
+    dailyRecord.played(engine_.preferences(), day);
     persistence::preferences::dailyGame.write(engine_.preferences(), day + " " + gameCode);
     solver->dailyDealt();
 }
 
 void GameScript::recallDailyDeal() {
-    daily.record.read(engine_.preferences());
+    dailyRecord.read(engine_.preferences());
     const std::string saved = persistence::preferences::dailyGame.read(engine_.preferences()).value_or("");
     if (gameDataLoaded && saved.size() == 11 + gameCode.size() && saved.substr(11) == gameCode &&
         dailyDeal::parseDay(saved.substr(0, 10)))
-        daily.inPlay = saved.substr(0, 10);
+        dailyInPlay = saved.substr(0, 10);
 }
 
 void GameScript::addDailyState(nlohmann::json& state) const {
     const std::string day = dailyDay();
-    const DailyRecord& r = daily.record;
+    const DailyRecord& r = dailyRecord;
     state["daily"] = {{"day", day},
-                      {"inPlay", daily.inPlay},
+                      {"inPlay", dailyInPlay},
                       {"ready", solver->dailyDeal(day, cardsToDrawNext, vegasScoringNext).has_value()},
                       {"daysPlayed", r.daysPlayed()},
                       {"daysWon", r.daysWon()},

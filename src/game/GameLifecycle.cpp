@@ -133,8 +133,8 @@ void GameScript::resetGame(bool newGame) {
     // The game being left behind unwon ends its draw mode's streak.
     if (gameState != GameState::gamewon) streaks.ended(engine_.preferences(), cardsToDraw);
     // A replay of the daily deal is still the daily deal.
-    if (newGame) daily.inPlay.clear();
-    daily.pending = false;
+    if (newGame) dailyInPlay.clear();
+    dailyPending = false;
     solver->dealStarting();
     resetGameValues();
     stopCardsITweens();

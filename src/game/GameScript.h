@@ -1,7 +1,9 @@
 // The game scene's one controller: owns the cards, the piles, the undo list and every counter of a game.
 //
 // Its operations are defined in the file of their subsystem, which each group below names; docs/ARCHITECTURE.md
-// maps the folders. The fields are grouped in plain blocks: what the cards and piles read is in CardTable.
+// maps the folders. The fields are grouped in plain blocks it derives from, so that code reading one concern can
+// include only its block: what the cards and piles read is in CardTable, then settings, statistics, counters,
+// the deal's state, the dialogs, the interface objects and the outside links.
 #pragma once
 
 #include <array>
@@ -18,15 +20,16 @@
 #include "engine/Vec3.h"
 #include "game/AutoCompleteSteps.h"
 #include "cards/CardTable.h"
+#include "game/DealState.h"
+#include "game/GameCounters.h"
+#include "game/GameDialogs.h"
+#include "game/GameSettings.h"
+#include "game/GameStatistics.h"
 #include "game/GameState.h"
 #include "game/HintMove.h"
-#include "game/DailyDeal.h"
-#include "game/WinStreaks.h"
-#include "engine/ui/Toast.h"
+#include "game/InterfaceObjects.h"
+#include "game/OutsideLinks.h"
 
-namespace ui {
-class LocalizationManager;
-}
 namespace engine {
 struct DeviceInfo;
 class Engine;
@@ -48,27 +51,15 @@ class Move;
 class SolverController;
 struct WinBests;
 
-class GameScript : public CardTable {
+class GameScript : public CardTable,
+                   public GameSettings,
+                   public GameStatistics,
+                   public GameCounters,
+                   public DealState,
+                   public GameDialogs,
+                   public InterfaceObjects,
+                   public OutsideLinks {
 public:
-    // Which dialog is in front of the table.
-    enum class Popup {
-        none,
-        newgame,
-        autocomplete,
-        settings,
-        undo,
-        stats,
-        scoring,
-        rate,
-        rateFromSettings,
-        win,
-        update,
-        information,
-        nomoremove,
-        customization,
-        quit
-    };
-
     explicit GameScript(engine::Engine& engine, std::uint64_t seed = GameRandom::clockSeed());
     ~GameScript() override;
     GameScript(const GameScript&) = delete;
@@ -429,157 +420,15 @@ public:
     static constexpr int versionCode = 17064;
     static int GetVersionCode() { return versionCode; }
 
-    // ---- Game state ----
+    // ---- What the game owns; the rest of its state is in the blocks it derives from ----
     std::vector<std::unique_ptr<Card>> cardList;
     // Owns the thirteen piles: stock, waste, tableau 7 down to 1, foundations diamonds, hearts, spades, clubs.
     std::vector<std::unique_ptr<Pile>> pileList;
     std::vector<std::unique_ptr<Move>> moveList;
-    std::string gameCode;
-    GameState gameState = GameState::playing;
-    bool distributing = false;
-    bool gameDataLoaded = false;
-    bool firstMove = false;
-    float timer = 0.0f;
-    float timerInterval = 1.0f;
-    int cardsToDraw = 1;
-    int cardsToDrawNext = 1;
-    int nbHiddenCards = 0;
-    int nbVisibleCardOnWaste = 0;
-    int undo = 5;
-    bool redrawAllowed = true;
-    int cardSet = 1;
-    int backSet = 1;
-    int backgroundSet = 6;
-    bool soundOn = true;
-    bool needFirstInit = true;
-    // The stored video advertisement countdown, read at the scene start.
-    int videoAdsDecount = 0;
-    Popup currentPopup = Popup::none;
-    // Consecutive games won per draw mode, kept in the preference store (game/WinStreaks.cpp).
-    WinStreaks streaks;
-    // The daily deal: its record, the day of the deal in play (empty when it is not a daily deal), the day the
-    // player's date is taken as (empty: today), and whether a tap on it waits for the solver to find it.
-    struct DailyDealState {
-        DailyRecord record;
-        std::string inPlay;
-        std::string dateOverride;
-        bool pending = false;
-    };
-    DailyDealState daily;
-    // Statistics per draw mode; a deal counts one game played.
-    int gamesWon1 = 0, gamesPlayed1 = 0, bestScore1 = 0, bestVegasScore1 = 0, bestMoves1 = 0, bestTime1 = 0;
-    int gamesWon3 = 0, gamesPlayed3 = 0, bestScore3 = 0, bestVegasScore3 = 0, bestMoves3 = 0, bestTime3 = 0;
-
-    // ---- Score, moves and clock ----
-    int score = 0;
-    int move = 0;
-    int actualTime = 0;
-    int scoreTime = 0;
-    int vegasScore = 0;
-    int vegasScoreCumulative = 0;
-    int previousVegasScoreCumulative = 0;
-    bool vegasScoring = false;
-    bool vegasCumulative = false;
-    bool vegasScoringNext = false;
-    bool vegasCumulativeNext = false;
-
-    // ---- Flags the deal resets: no-more-moves, the Vegas redeal marker, the win, undo and auto-complete ----
-    bool noMoreMove = false;
-    bool possibleNoMoreMove = false;
-    int vegasWaste = 0;
-    bool vegasWarningActivated = false;
-    bool isGameWon = false;
-    int undoMoveCount = 0;
-    bool autoCompleting = false;
-    // What an auto-complete run will have made of the clock, the moves and the two scores when its last card lands.
-    int afterAutocompleteTime = 0;
-    int afterAutocompleteMoves = 0;
-    int afterAutocompleteScore = 0;
-    int afterAutocompleteVegasScore = 0;
-    bool hintCancelled = false;
-    // The hint search's results and its look-ahead counters.
-    std::vector<HintMove> hintMoveList;
-    int emptySpaceBeforeReverseFoundationCheck = 0;
-    int kingSpaceBeforeReverseFoundationCheck = 0;
-    // Asked when auto-complete becomes possible with its question; the auto-complete dialog sets it.
-    std::function<void()> showAutoCompleteQuestion;
-
-    // ---- Dialogs and hint mode ----
-    engine::SceneObject* autoCompletePopup = nullptr;
-    engine::SceneObject* winPopup = nullptr;
-    engine::SceneObject* undoPopup = nullptr;
-    engine::SceneObject* statsPopup = nullptr;
-    engine::SceneObject* scoringPopup = nullptr;
-    engine::SceneObject* informationPopup = nullptr;
-    engine::SceneObject* noMoreMovePopup = nullptr;
-    engine::SceneObject* customizationPopup = nullptr;
-    engine::SceneObject* quitPopup = nullptr;
-    // The toast label.
-    engine::SceneObject* txt = nullptr;
-    Toast toast;
-    // The button touchit() presses.
-    engine::SceneObject* button = nullptr;
-    bool hintModeOn = false;
     // The copies of the hint animation; their objects are removed when hint mode is left.
     std::vector<std::unique_ptr<Card>> hintCardList;
-    bool autoCompleteButtonWasAnimated = false;
 
-    // ---- Online game data: what the version check found, kept for the run ----
-    engine::SceneObject* updatePopup = nullptr;
-    std::string updateLink;
-    bool hasInternet = true;
-    bool admobEnabled = true;
-    bool mopubSwitchEnabled = false;
-    bool OSVersionOKForMopub = true;
-    int interLoadingIndex = 0;
-    bool onlineGameDataDone = false;
-
-    // ---- Rating, sharing, contact and links ----
-    engine::SceneObject* ratePopup = nullptr;
-    engine::SceneObject* ratePopupStars = nullptr;
-    engine::SceneObject* ratePopupDone = nullptr;
-    // The game's store page, put into every share.
-    std::string SHARE_LINK;
-    // Where the other ways out lead: settings of the build with defaults (outbound/OutboundSettings).
-    struct OutboundLinks {
-        // Opened by the store star of the rate dialog.
-        std::string storePage;
-        std::string supportAddress;
-        // The folder or site holding "rules.html", "privacy_policy.html" and "about.html", ending in "/".
-        std::string pagesAddress;
-    };
-    OutboundLinks outboundLinks;
-
-    // ---- Scene objects (found by name; the world ones are created when the scene lacks them) ----
-    engine::SceneObject* backgroundTable = nullptr;
-    engine::SceneObject* grayBackgroundForHint = nullptr;
-    engine::SceneObject* panelLandscape = nullptr;
-    engine::SceneObject* panelPortrait = nullptr;
-    engine::SceneObject* infoLandscape = nullptr;
-    engine::SceneObject* infoPortrait = nullptr;
-    engine::SceneObject* settingsPopupLandscape = nullptr;
-    engine::SceneObject* settingsPopupPortrait = nullptr;
-    engine::SceneObject* settingsPopup = nullptr;
-    engine::SceneObject* settingsButton = nullptr;
-    engine::SceneObject* hintButton = nullptr;
-    engine::SceneObject* scoresButton = nullptr;
-    engine::SceneObject* undoButton = nullptr;
-    engine::SceneObject* newGameButton = nullptr;
-    engine::SceneObject* autocompleteButton = nullptr;
-    engine::SceneObject* timeDisplay = nullptr;
-    engine::SceneObject* scoreDisplay = nullptr;
-    engine::SceneObject* moveDisplay = nullptr;
-    engine::SceneObject* newGamePopup = nullptr;
-    engine::SceneObject* grayBackground = nullptr;
-    // The texts last written to the three displays.
-    std::string scoreText;
-    std::string moveText;
-    std::string timeText;
-    // Owned by the application; may be null.
-    ui::LocalizationManager* localization = nullptr;
-    bool localizationDone = false;
-
-    // ---- The solver in the game: the worker thread exists only while an option of it is on ----
+    // ---- The solver in the game: its worker thread starts with the first search asked of it ----
     std::unique_ptr<SolverController> solver;
 
 private:

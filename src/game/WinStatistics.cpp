@@ -36,7 +36,7 @@ WinBests recordWinStatistics(GameScript& game) {
     DrawModeStatistics stats = statisticsOf(game);
     stats.gamesWon = engine::addSaturating(stats.gamesWon, 1, 0, persistence::kMaxCount);
     game.streaks.won(game.engine().preferences(), game.cardsToDraw);
-    if (!game.daily.inPlay.empty()) game.daily.record.won(game.engine().preferences(), game.daily.inPlay);
+    if (!game.dailyInPlay.empty()) game.dailyRecord.won(game.engine().preferences(), game.dailyInPlay);
     WinBests bests;
     if (game.vegasScoring)
         bests.score = storeIfBetter(stats.bestVegasScore, game.vegasScore, game.vegasScore > stats.bestVegasScore);

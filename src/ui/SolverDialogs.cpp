@@ -45,7 +45,7 @@ void GameScript::undoLosingMove() {
 
 void GameScript::showDailyDealEntry() {
     const std::string day = dailyDay();
-    const DailyRecord& record = daily.record;
+    const DailyRecord& record = dailyRecord;
     std::string stats = text("DAILY_STATS");
     const int values[] = {record.daysPlayed(), record.daysWon(), record.streakOn(day), record.bestStreak()};
     for (int i = 0; i < 4; ++i) {
