@@ -119,6 +119,8 @@ void SolitaireGame::playSolverLine(app::AutomationContext& context, int steps) {
                                  solver::verdictName(result.verdict) + ")");
     const std::size_t count = steps > 0 ? std::min<std::size_t>(steps, result.line.size()) : result.line.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // A player who plays on after the auto-complete question has answered it no.
+        if (game_->currentPopup == GameScript::Popup::autocomplete) game_->hideAutoCompletePopup();
         if (!playSolverStep(*game_, result.line[i]))
             throw std::runtime_error("playsolver: step " + std::to_string(i + 1) + " is not allowed here");
         // A quarter of a second per step, as a quick player would take.

@@ -558,8 +558,8 @@ STAT_ROWS = [("GamesWon", "GAMES_WON", "0"), ("GamesPlayed", "GAMES_PLAYED", "0"
 
 
 def stats_popup():
-    w, h = 660, 622
-    first, step = 150, 46
+    w, h = 660, 580
+    first, step = 146, 42
     titles = node("StatsTitles", {"rect": rect(stretch=True)}, [
         label(name, top_left(40, first + i * step, 320, 40), key, size=22, align="middleLeft", fit=13)
         for i, (name, key, _) in enumerate(STAT_ROWS)])
@@ -577,7 +577,7 @@ def stats_popup():
         titles,
         column("Stats1Card", 100),
         column("Stats3Card", 240),
-        button("Reset", top(0, 558, 220, 60), "RESET", style="secondary", size=20),
+        button("Reset", top(0, 520, 220, 60), "RESET", style="secondary", size=20),
     ], "SCORES")
 
 
