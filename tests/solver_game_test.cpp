@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "dialog_fixture.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/PreferenceStore.h"
 #include "game/DailyDeal.h"
@@ -238,6 +239,44 @@ TEST_F(SolverInGameTest, TheSolversMoveLeadsTheHints) {
     ASSERT_FALSE(game->hintMoveList.empty());
     EXPECT_EQ(game->hintMoveList.front().getCard(), &card("Jd"));
     EXPECT_EQ(game->hintMoveList.front().foundPile, game->suitPile[0]);
+}
+
+TEST_F(SolverInGameTest, TheSettingsRowsSwitchTheOptionsAtOnceInBothVariantsAndAreKept) {
+    game->showSettingsPopup();
+    runFine(0.5);
+    auto* view = element("settingsPopupLandscape/Mask/ScrollView")->getComponent<engine::ui::ScrollView>();
+    ASSERT_TRUE(view);
+    view->setVerticalNormalizedPosition(0.0f);
+    run(0.2);
+    const std::string rows = "settingsPopupLandscape/Mask/ScrollView/Viewport/Content/Solver/";
+    // The variant of the other orientation is hidden, so its checkmark is read as set, not as seen.
+    const auto checked = [this](const std::string& variant, const char* row) {
+        const engine::SceneObject* mark = element(variant + "/Mask/ScrollView/Viewport/Content/Solver/" + row +
+                                                  "/Toggle/Background/Checkmark");
+        return mark && mark->activeSelf();
+    };
+    EXPECT_FALSE(checked("settingsPopupLandscape", "Indicator"));
+    tap(rows + "Indicator");
+    EXPECT_TRUE(game->solver->indicator());
+    EXPECT_FALSE(game->solver->winnableDeals());
+    EXPECT_EQ(engine->preferences().getInt("solver_indicator", 0), 1);
+    EXPECT_TRUE(checked("settingsPopupLandscape", "Indicator"));
+    EXPECT_TRUE(checked("settingsPopupPortrait", "Indicator"));
+    tap(rows + "WinnableDeals");
+    EXPECT_TRUE(game->solver->winnableDeals());
+    EXPECT_EQ(engine->preferences().getInt("winnable_deals", 0), 1);
+    tap(rows + "Indicator");
+    EXPECT_FALSE(game->solver->indicator());
+    EXPECT_EQ(engine->preferences().getInt("solver_indicator", 1), 0);
+    EXPECT_FALSE(checked("settingsPopupPortrait", "Indicator"));
+    EXPECT_EQ(mark(), "");
+    // The next start reads them back.
+    game->solver = std::make_unique<SolverController>(*game);
+    game->readSolverSettings();
+    EXPECT_FALSE(game->solver->indicator());
+    EXPECT_TRUE(game->solver->winnableDeals());
+    EXPECT_TRUE(checked("settingsPopupLandscape", "WinnableDeals"));
+    engine->preferences().setInt("winnable_deals", 0);
 }
 
 TEST_F(SolverInGameTest, WithTheIndicatorOffNothingIsAskedAndNoThreadStarts) {

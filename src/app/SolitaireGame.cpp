@@ -113,6 +113,7 @@ void SolitaireGame::dump(nlohmann::json& out) const {
 void SolitaireGame::playSolverLine(app::AutomationContext& context, int steps) {
     solver::Limits limits;
     limits.nodes = 2'000'000;
+    limits.tableBytes = std::size_t{64} << 20;
     const solver::Result result = solver::Solver().solve(SolverBridge::tableOf(*game_), limits);
     if (result.verdict != solver::Verdict::won)
         throw std::runtime_error(std::string("playsolver: the solver has no winning line here (") +

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cards/Pile.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/DailyDeal.h"
@@ -405,7 +406,11 @@ void SolverController::dailyAnswered(const DealSearch& search, const solver::Res
         if (dailyDealFound) dailyDealFound();
         return;
     }
-    if (search.candidate + 1 >= dailyCandidates) return;
+    if (search.candidate + 1 >= dailyCandidates) {
+        engine::log::warning("No daily deal proven winnable among the " + std::to_string(dailyCandidates) +
+                             " candidates of " + search.day);
+        return;
+    }
     DealSearch next = search;
     ++next.candidate;
     postDailyCandidate(std::move(next));

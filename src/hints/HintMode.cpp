@@ -201,7 +201,8 @@ void GameScript::EnterHintMode() {
         autocompleteButton->setLocalScale({1.0f, 1.0f, 1.0f});
         autoCompleteButtonWasAnimated = true;
     }
-    if (noMoreMove) {
+    // A position the solver has proven lost has no hint worth showing.
+    if (noMoreMove || solver->verdict() == solver::Verdict::lost) {
         if (autoCompleteButtonWasAnimated) pulseAutoCompleteButton();
         showNoMoreMovePopup();
         return;
