@@ -91,6 +91,31 @@ Check atRest(std::string dump, const std::string& name) {
             true};
 }
 
+// The cards of a dump that are not wholly inside the window or not at rest, as "pile card" names.
+Check everyCardInTheWindow(std::string dump) {
+    return {std::move(dump), "cards outside the window",
+            [](const json& d) {
+                const double o = d.at("orthographicSize").get<double>();
+                const double halfWidth = o * d.at("screenWidth").get<double>() / d.at("screenHeight").get<double>();
+                const bool landscape = d.at("landscape").get<bool>();
+                const double w = (landscape ? 0.896 : 1.6128) / 2.0;
+                const double h = (landscape ? 1.2816 : 2.3076) / 2.0;
+                constexpr double tolerance = 1e-4;
+                json outside = json::array();
+                for (const auto& [pile, cards] : d.at("piles").items())
+                    for (const json& c : cards) {
+                        const double x = c.at("pos")[0].get<double>();
+                        const double y = c.at("pos")[1].get<double>();
+                        const bool resting = c.at("pos") == c.at("dest");
+                        if (!resting || std::abs(x) + w > halfWidth + tolerance || y + h > o + tolerance ||
+                            y - h < -o - tolerance)
+                            outside.push_back(pile + " " + c.at("name").get<std::string>());
+                    }
+                return outside;
+            },
+            json::array()};
+}
+
 // Where a named world object stands along x.
 Check objectX(std::string dump, const std::string& name, double expected) {
     return {std::move(dump), name + " x",
@@ -367,6 +392,26 @@ TEST_F(PlayFlowTest, ScriptedFlowsOnTheTable) {
             const json dump = json::parse(std::ifstream(folder / (check.dump + ".json")));
             EXPECT_EQ(check.read(dump), check.expected);
         }
+    }
+}
+
+TEST_F(PlayFlowTest, EveryDeveloperDealFitsEveryScreenForBothHands) {
+    Flow flow{"developer_deals_on_screen", "--draw 3", {}};
+    for (const char* size : {"1280x720", "720x1280", "1080x2340", "2048x1536", "800x480"})
+        for (const char* hand : {"right", "left"})
+            for (const char* deal : {"pileplacement", "normalheight", "maxheight", "autocomplete"}) {
+                const std::string dump = std::string(size) + "-" + hand + "-" + deal;
+                flow.checks.push_back(everyCardInTheWindow(dump));
+                flow.checks.push_back(value(dump, "/isRightHand", std::string(hand) == "right"));
+            }
+    flow.checks.push_back(value("1280x720-left-pileplacement", "/nbVisibleCardOnWaste", 3));
+    flow.checks.push_back(count("1280x720-right-maxheight", "/piles/PileTable7", 18));
+    fs::path folder;
+    ASSERT_EQ(play(flow, folder), 0) << readFile(folder / "out.txt");
+    for (const Check& check : flow.checks) {
+        SCOPED_TRACE(check.dump + ": " + check.what);
+        const json dump = json::parse(std::ifstream(folder / (check.dump + ".json")));
+        EXPECT_EQ(check.read(dump), check.expected);
     }
 }
 
