@@ -16,6 +16,7 @@
 #include "app/AutomationScript.h"
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
+#include "game/KeyShortcuts.h"
 
 namespace fs = std::filesystem;
 using namespace app;
@@ -247,7 +248,7 @@ TEST_F(ScriptTest, PointerAndKeysReachTheEngineInTheNextFrame) {
     EXPECT_FALSE(engine.input().isDown());
     EXPECT_TRUE(engine.input().upThisFrame());
     EXPECT_EQ(engine.input().position(), (engine::Vec2{150, 250}));
-    EXPECT_TRUE(engine.keyPressed(engine::Key::Undo));
+    EXPECT_TRUE(shortcutPressed(engine, Shortcut::undo));
 }
 
 TEST_F(ScriptTest, PauseResumeAndQuitReachTheListeners) {

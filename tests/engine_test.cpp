@@ -524,7 +524,7 @@ TEST_F(EngineTest, QuitListenersRunOnceAndPauseResumePair) {
 }
 
 TEST_F(EngineTest, BackKeyIsSeenForOneFrame) {
-    engine.pushEvent(InputEvent::keyDown(Key::Back));
+    engine.pushEvent(InputEvent::keyDown({KeyPress::back}));
     run(1);
     EXPECT_TRUE(engine.backPressed());
     run(1);
@@ -675,7 +675,7 @@ TEST_F(IdleTest, SleptFramesRunTheGameButTakeNoEventsAndDrawNothing) {
         ++frames;
         sawKey = sawKey || engine.backPressed();
     });
-    engine.pushEvent(InputEvent::keyDown(Key::Back));
+    engine.pushEvent(InputEvent::keyDown({KeyPress::back}));
     for (int i = 0; i < 5; ++i) engine.runSleptFrame(frame);
     EXPECT_EQ(frames, 5);
     EXPECT_FALSE(sawKey);

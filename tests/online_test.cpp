@@ -382,7 +382,7 @@ TEST_F(OnlineTest, TheConfirmButtonOpensOnlyWebLinks) {
 
 TEST_F(OnlineTest, TheBackKeyClosesTheUpdateDialog) {
     game->showUpdatePopup();
-    engine->pushEvent(engine::InputEvent::keyDown(engine::Key::Back));
+    engine->pushEvent(engine::InputEvent::keyDown({engine::KeyPress::back}));
     engine->runFrame(frame, false);
     EXPECT_EQ(game->currentPopup, GameScript::Popup::none);
     EXPECT_FALSE(shown(game->updatePopup));

@@ -17,7 +17,7 @@ protected:
     bool starsShown() const { return shown(game->ratePopupStars); }
     bool thanksShown() const { return shown(game->ratePopupDone); }
     void back() {
-        engine->pushEvent(engine::InputEvent::keyDown(engine::Key::Back));
+        engine->pushEvent(engine::InputEvent::keyDown({engine::KeyPress::back}));
         engine->runFrame(frame, false);
     }
 };

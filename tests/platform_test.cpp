@@ -498,21 +498,19 @@ bool sameEvent(const InputEvent& a, const InputEvent& b) {
 }  // namespace
 
 TEST(SdlEventsTest, DesktopEventsBecomeGameEvents) {
-    using engine::Key;
+    using engine::KeyPress;
     const EventCase cases[] = {
-        {"escape", keyEvent(SDLK_ESCAPE), InputEvent::keyDown(Key::Escape)},
-        {"android back", keyEvent(SDLK_AC_BACK), InputEvent::keyDown(Key::Back)},
-        {"ctrl+z", keyEvent(SDLK_z, KMOD_LCTRL), InputEvent::keyDown(Key::Undo)},
-        {"ctrl+shift+z", keyEvent(SDLK_z, KMOD_LCTRL | KMOD_LSHIFT), std::nullopt},
-        {"plain z", keyEvent(SDLK_z), std::nullopt},
-        {"h", keyEvent(SDLK_h), InputEvent::keyDown(Key::Hint)},
-        {"shift+h", keyEvent(SDLK_h, KMOD_LSHIFT), InputEvent::keyDown(Key::Hint)},
-        {"ctrl+h", keyEvent(SDLK_h, KMOD_RCTRL), std::nullopt},
-        {"n", keyEvent(SDLK_n), InputEvent::keyDown(Key::NewGame)},
-        {"alt+n", keyEvent(SDLK_n, KMOD_LALT), std::nullopt},
-        {"f11", keyEvent(SDLK_F11), InputEvent::keyDown(Key::Fullscreen)},
+        {"escape", keyEvent(SDLK_ESCAPE), InputEvent::keyDown({KeyPress::escape})},
+        {"android back", keyEvent(SDLK_AC_BACK), InputEvent::keyDown({KeyPress::back})},
+        {"ctrl+z", keyEvent(SDLK_z, KMOD_LCTRL), InputEvent::keyDown({'z', true})},
+        {"ctrl+shift+z", keyEvent(SDLK_z, KMOD_LCTRL | KMOD_LSHIFT), InputEvent::keyDown({'z', true, true})},
+        {"right alt+n", keyEvent(SDLK_n, KMOD_RALT), InputEvent::keyDown({'n', false, false, true})},
+        {"system key+h", keyEvent(SDLK_h, KMOD_LGUI), InputEvent::keyDown({'h', false, false, false, true})},
+        {"digit", keyEvent(SDLK_7), InputEvent::keyDown({'7'})},
+        {"f3", keyEvent(SDLK_F3), InputEvent::keyDown({KeyPress::function(3)})},
+        {"f11", keyEvent(SDLK_F11), InputEvent::keyDown({KeyPress::function(11)})},
         {"held escape repeats", keyEvent(SDLK_ESCAPE, KMOD_NONE, 1), std::nullopt},
-        {"other key", keyEvent(SDLK_a), std::nullopt},
+        {"a key with no character", keyEvent(SDLK_LSHIFT, KMOD_LSHIFT), std::nullopt},
         {"left press", mouseButton(SDL_MOUSEBUTTONDOWN, 12, 34), InputEvent::pointer(Kind::PointerDown, 12, 34)},
         {"left release", mouseButton(SDL_MOUSEBUTTONUP, 5, 6), InputEvent::pointer(Kind::PointerUp, 5, 6)},
         {"right press", mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT), std::nullopt},

@@ -222,7 +222,7 @@ TEST_F(WinTest, TheWinSequenceSwitchesTheTableOffForGood) {
     EXPECT_EQ(soundsSince(mark).back(), "Sounds/win");
     EXPECT_FALSE(card("Kc").dragHandler()->touchable);
     EXPECT_EQ(engine->clock().timeScale(), 1.0f) << "the win dialog leaves game time running";
-    engine->pushEvent(engine::InputEvent::keyDown(engine::Key::Back));
+    engine->pushEvent(engine::InputEvent::keyDown({engine::KeyPress::back}));
     run(frame);
     EXPECT_EQ(game->currentPopup, Popup::none);
     EXPECT_FALSE(game->winPopup->activeSelf());

@@ -3,22 +3,38 @@
 
 namespace engine {
 
-// Back is the device's back key; Escape is the desktop's cancel key, which asks before leaving the game.
-enum class Key { Back, Escape, Undo, Hint, NewGame, Fullscreen, FrameTimes };
+// A key as the keyboard gives it, with the modifiers held: a printable key by its lower-case character, the
+// others by the codes below. What a key does is for the game to say.
+struct KeyPress {
+    // The device's back key.
+    static constexpr int back = 0x110001;
+    static constexpr int escape = 0x1b;
+    // F1 to F24.
+    static constexpr int function(int n) { return 0x110100 + n; }
+
+    int code = 0;
+    bool ctrl = false;
+    bool shift = false;
+    bool alt = false;
+    // The system key (Command, Windows).
+    bool meta = false;
+
+    bool operator==(const KeyPress&) const = default;
+};
 
 struct InputEvent {
     enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, Resize, Pause, Resume, Quit };
     Kind kind = Kind::PointerMove;
     float x = 0.0f;  // pointer position in screen pixels from the top-left
     float y = 0.0f;
-    Key key = Key::Back;
+    KeyPress key{};
     int width = 0;  // Resize
     int height = 0;
 
-    static InputEvent pointer(Kind kind, float x, float y) { return {kind, x, y, Key::Back, 0, 0}; }
-    static InputEvent keyDown(Key key) { return {Kind::KeyDown, 0, 0, key, 0, 0}; }
-    static InputEvent resize(int w, int h) { return {Kind::Resize, 0, 0, Key::Back, w, h}; }
-    static InputEvent of(Kind kind) { return {kind, 0, 0, Key::Back, 0, 0}; }
+    static InputEvent pointer(Kind kind, float x, float y) { return {kind, x, y, {}, 0, 0}; }
+    static InputEvent keyDown(KeyPress key) { return {Kind::KeyDown, 0, 0, key, 0, 0}; }
+    static InputEvent resize(int w, int h) { return {Kind::Resize, 0, 0, {}, w, h}; }
+    static InputEvent of(Kind kind) { return {kind, 0, 0, {}, 0, 0}; }
 };
 
 }  // namespace engine

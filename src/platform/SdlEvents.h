@@ -1,4 +1,4 @@
-// Turns SDL's window, mouse, finger and key events into the engine's input events (one finger, desktop keys).
+// Turns SDL's window, mouse, finger and key events into the engine's input events (one finger, the keys as pressed).
 #pragma once
 
 #include <SDL.h>
@@ -25,7 +25,7 @@ private:
     void mouse(const SDL_Event& event, std::vector<engine::InputEvent>& out) const;
     void finger(const SDL_TouchFingerEvent& event, std::vector<engine::InputEvent>& out);
     void window(const SDL_WindowEvent& event, std::vector<engine::InputEvent>& out);
-    static std::optional<engine::Key> key(const SDL_KeyboardEvent& event);
+    static std::optional<engine::KeyPress> key(const SDL_KeyboardEvent& event);
 
     int width_ = 0;
     int height_ = 0;
