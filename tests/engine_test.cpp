@@ -78,6 +78,28 @@ TEST_F(EngineTest, CancelledTimedStepNeverRunsAndStaleHandleIsHarmless) {
     EXPECT_FALSE(engine.timers().isPending(handle));
 }
 
+TEST_F(EngineTest, TimedStepsEndWithTheirOwnerAndLeaveTheOthers) {
+    std::vector<std::string> fired;
+    engine.timers().after(0.2, [&] { fired.push_back("unowned"); });
+    auto kept = std::make_unique<TimedSteps>(engine.timers());
+    auto gone = std::make_unique<TimedSteps>(engine.timers());
+    kept->after(0.1, [&] { fired.push_back("kept"); });
+    gone->after(0.1, [&] { fired.push_back("gone"); });
+    // A step may end its own owner while it runs; the owner's other steps go with it.
+    gone->after(0.05, [&] {
+        fired.push_back("ends its owner");
+        gone.reset();
+    });
+    EXPECT_TRUE(kept->anyPending());
+    run(30);
+    EXPECT_EQ(fired, (std::vector<std::string>{"ends its owner", "kept", "unowned"}));
+    EXPECT_FALSE(kept->anyPending());
+    kept->after(0.1, [&] { fired.push_back("cancelled"); });
+    kept->cancel();
+    run(30);
+    EXPECT_EQ(fired.size(), 3u);
+}
+
 TEST_F(EngineTest, CancelStopsWhereItStandsFinishJumpsToTheEndAndCompletes) {
     SceneObject& a = object("a");
     SceneObject& b = object("b");

@@ -10,7 +10,8 @@
 
 GameScript* GameScript::instance_ = nullptr;
 
-GameScript::GameScript(engine::Engine& engine, std::uint64_t seed) : engine_(engine), random_(seed) {
+GameScript::GameScript(engine::Engine& engine, std::uint64_t seed)
+    : engine_(engine), random_(seed), timedSteps_(engine.timers()), autoCompleteSteps_(engine.timers()) {
     instance_ = this;
     cardBackMaterial = std::make_shared<engine::Material>();
     pileMaterial = std::make_shared<engine::Material>();
@@ -23,10 +24,17 @@ GameScript::~GameScript() {
     if (wakeSource_) engine_.removeWakeSource(wakeSource_);
     if (hintPressListener_) engine_.input().removePressListener(hintPressListener_);
     disconnectButtons();
-    engine_.timers().cancel(enableCardsTimer_);
-    // Card animations call back into their cards; none may outlive them.
-    for (const auto& card : cardList) engine_.tweens().cancelAll(*card->gameobject);
+    endCallbackTweens();
     if (instance_ == this) instance_ = nullptr;
+}
+
+void GameScript::endCallbackTweens() {
+    engine::Tweens& tweens = engine_.tweens();
+    // Card animations call back into their cards; none may outlive them.
+    for (const auto& card : cardList) tweens.cancelAll(*card->gameobject);
+    for (engine::SceneObject* object :
+         {grayBackgroundForHint, settingsPopupLandscape, settingsPopupPortrait, customizationPopup, scoringPopup})
+        if (object) tweens.cancelAll(*object);
 }
 
 void GameScript::findSceneObjects() {
