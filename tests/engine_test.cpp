@@ -252,6 +252,23 @@ TEST_F(EngineTest, PathLookupQuietAndLoud) {
     EXPECT_NE(logged.find("settingsPopup"), std::string::npos);
 }
 
+TEST_F(EngineTest, NamedLookupTakesTheFirstDepthFirstAndMayNeedAPathBelow) {
+    SceneObject& root = engine.scene().root();
+    SceneObject& first = object("Panel");
+    first.createChild("Title");
+    SceneObject& deep = *first.createChild("Group")->createChild("Button");
+    SceneObject& second = object("Second");
+    SceneObject& withLabel = *second.createChild("Button");
+    withLabel.createChild("Label");
+    EXPECT_EQ(root.findNamed("Button"), &deep);
+    EXPECT_EQ(root.findNamed("Button", "Label"), withLabel.find("Label"));
+    EXPECT_EQ(root.findNamed("Button", ""), &deep);
+    EXPECT_EQ(root.findNamed("Button", "Nope"), nullptr);
+    EXPECT_EQ(root.findNamed("Nowhere"), nullptr);
+    // The object searched from is not among its own descendants.
+    EXPECT_EQ(first.findNamed("Panel"), nullptr);
+}
+
 TEST_F(EngineTest, WorldTransformComposesParents) {
     SceneObject& table = object("table");
     table.setLocalPosition({1, 2, 0});

@@ -6,7 +6,6 @@
 #include "engine/Material.h"
 #include "engine/Sprite.h"
 #include "game/Move.h"
-#include "game/SceneLookup.h"
 
 GameScript* GameScript::instance_ = nullptr;
 
@@ -39,9 +38,9 @@ void GameScript::endCallbackTweens() {
 
 void GameScript::findSceneObjects() {
     engine::SceneObject& root = engine_.scene().root();
-    table = findNamed(root, "Table");
+    table = root.findNamed("Table");
     if (!table) table = root.createChild("Table");
-    backgroundTable = findNamed(root, "BackgroundTable");
+    backgroundTable = root.findNamed("BackgroundTable");
     if (!backgroundTable) {
         // A unit quad behind the piles; UpdateResolution scales it to cover the view.
         backgroundTable = table->createChild("BackgroundTable");
@@ -49,18 +48,18 @@ void GameScript::findSceneObjects() {
     }
     // A touch on the felt itself slides the portrait button bar.
     addFeltTouch();
-    grayBackgroundForHint = findNamed(root, "GrayBackgroundForHint");
-    panelLandscape = findNamed(root, "panelLandscape");
-    panelPortrait = findNamed(root, "panelPortrait");
-    infoLandscape = findNamed(root, "infoLandscape");
-    infoPortrait = findNamed(root, "infoPortrait");
-    settingsPopupLandscape = findNamed(root, "settingsPopupLandscape");
-    settingsPopupPortrait = findNamed(root, "settingsPopupPortrait");
-    newGamePopup = findNamed(root, "newGamePopup");
-    grayBackground = findNamed(root, "grayBackground");
+    grayBackgroundForHint = root.findNamed("GrayBackgroundForHint");
+    panelLandscape = root.findNamed("panelLandscape");
+    panelPortrait = root.findNamed("panelPortrait");
+    infoLandscape = root.findNamed("infoLandscape");
+    infoPortrait = root.findNamed("infoPortrait");
+    settingsPopupLandscape = root.findNamed("settingsPopupLandscape");
+    settingsPopupPortrait = root.findNamed("settingsPopupPortrait");
+    newGamePopup = root.findNamed("newGamePopup");
+    grayBackground = root.findNamed("grayBackground");
     addAudioController();
 }
 
 engine::SceneObject* GameScript::findSceneObject(const char* name) const {
-    return findNamed(engine_.scene().root(), name);
+    return engine_.scene().root().findNamed(name);
 }

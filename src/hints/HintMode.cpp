@@ -13,7 +13,6 @@
 #include "engine/Material.h"
 #include "engine/Sprite.h"
 #include "game/GameScript.h"
-#include "game/SceneLookup.h"
 #include "hints/GrayBackgroundForHint.h"
 
 namespace {
