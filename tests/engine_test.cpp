@@ -9,9 +9,11 @@
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/BoxCollider.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/Sprite.h"
 #include "engine/TouchHandler.h"
@@ -245,9 +247,9 @@ TEST_F(EngineTest, PathLookupQuietAndLoud) {
     EXPECT_EQ(engine.scene().find("settingsPopup/Mask/ScrollView")->name(), "ScrollView");
     EXPECT_EQ(engine.scene().find("settingsPopup/Mask/ScrollView")->path(), "settingsPopup/Mask/ScrollView");
     EXPECT_EQ(popup.find("Mask/Nope/Viewport"), nullptr);
-    testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     EXPECT_EQ(popup.findOrLog("Mask/Nope"), nullptr);
-    const std::string logged = testing::internal::GetCapturedStderr();
+    const std::string logged = captured.text();
     EXPECT_NE(logged.find("Mask/Nope"), std::string::npos);
     EXPECT_NE(logged.find("settingsPopup"), std::string::npos);
 }
@@ -267,6 +269,25 @@ TEST_F(EngineTest, NamedLookupTakesTheFirstDepthFirstAndMayNeedAPathBelow) {
     EXPECT_EQ(root.findNamed("Nowhere"), nullptr);
     // The object searched from is not among its own descendants.
     EXPECT_EQ(first.findNamed("Panel"), nullptr);
+}
+
+TEST(LogCaptureTest, TheNewestCaptureReadsEveryLineWithItsLevelFromAnyThread) {
+    log::Capture outer;
+    log::info("before");
+    {
+        log::Capture inner;
+        log::warning("inside");
+        std::thread([] { log::error("from a worker"); }).join();
+        const std::vector<log::Line> lines = inner.lines();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].level, log::Level::warning);
+        EXPECT_EQ(lines[1].level, log::Level::error);
+        EXPECT_EQ(inner.text(), "inside\nfrom a worker\n");
+    }
+    log::info("after");
+    EXPECT_EQ(outer.text(), "before\nafter\n");
+    outer.clear();
+    EXPECT_FALSE(outer.contains("before"));
 }
 
 TEST_F(EngineTest, WorldTransformComposesParents) {
@@ -474,7 +495,7 @@ TEST_F(PreferenceStoreTest, SaveSweepsAwayTemporariesOfAKilledSaveAndNothingElse
 TEST_F(PreferenceStoreTest, ValuesOutOfRangeOrOfTheWrongTypeReadAsTheDefaultWithTheKeyLogged) {
     std::ofstream(file()) << R"({"big": 99999999999, "small": -2147483649, "fraction": 2.5, "switch": true,
                                 "list": [1], "text": "five", "count": 7, "edge": -2147483648})";
-    testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     PreferenceStore store(file());
     struct Case {
         const char* key;
@@ -492,7 +513,7 @@ TEST_F(PreferenceStoreTest, ValuesOutOfRangeOrOfTheWrongTypeReadAsTheDefaultWith
     EXPECT_EQ(store.getInt("count", 42), 7);
     EXPECT_EQ(store.getInt("edge", 42), -2147483648);
     EXPECT_EQ(store.getString("text"), "five");
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = captured.text();
     for (const char* key : {"big", "small", "fraction", "switch", "list", "text", "count"})
         EXPECT_NE(log.find(std::string("Preference \"") + key + "\" ignored"), std::string::npos) << key << "\n" << log;
     EXPECT_NE(log.find("99999999999 is outside the range of a 32-bit integer; its default is used"), std::string::npos)
@@ -501,11 +522,11 @@ TEST_F(PreferenceStoreTest, ValuesOutOfRangeOrOfTheWrongTypeReadAsTheDefaultWith
 
 TEST_F(PreferenceStoreTest, AFileThatCannotBeParsedIsKeptAsideAtTheFirstFlush) {
     std::ofstream(file()) << "{not json";
-    testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     PreferenceStore store(file());
     store.setInt("a", 1);
     ASSERT_TRUE(store.flush());
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = captured.text();
     EXPECT_NE(log.find("kept as " + file() + ".unreadable"), std::string::npos) << log;
     std::ifstream kept(file() + ".unreadable");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "{not json");
@@ -524,12 +545,12 @@ TEST_F(PreferenceStoreTest, FailedWriteKeepsTheOldFile) {
     rlimit tight = saved;
     tight.rlim_cur = 512;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     const bool flushed = store.flush();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(flushed);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Preferences not saved"), std::string::npos);
+    EXPECT_NE(captured.text().find("Preferences not saved"), std::string::npos);
     PreferenceStore reloaded(file());
     EXPECT_EQ(reloaded.getInt("a"), 1);
     EXPECT_FALSE(reloaded.hasKey("key0"));
@@ -539,9 +560,9 @@ TEST_F(PreferenceStoreTest, FailedWriteKeepsTheOldFile) {
 
 TEST_F(PreferenceStoreTest, BrokenFileStartsEmpty) {
     std::ofstream(file()) << "{not json";
-    testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     PreferenceStore store(file());
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Preferences ignored"), std::string::npos);
+    EXPECT_NE(captured.text().find("Preferences ignored"), std::string::npos);
     EXPECT_FALSE(store.hasKey("a"));
 }
 

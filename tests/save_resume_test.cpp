@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
+#include "engine/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
 #include "game/MoveTurnCard.h"
@@ -440,9 +441,9 @@ TEST_F(SaveResumeTest, FilesThatCannotBeResumedDealANewGameAndKeepWhatWasAlready
         std::error_code ec;
         fs::remove(savePath(), ec);
         if (c.file) writeBytes(savePath(), *c.file);
-        ::testing::internal::CaptureStderr();
+        engine::log::Capture captured;
         comeBack();
-        const std::string log = ::testing::internal::GetCapturedStderr();
+        const std::string log = captured.text();
         EXPECT_EQ(log.find(kLoadError + c.reason) != std::string::npos, c.logged) << log;
         EXPECT_FALSE(game->gameDataLoaded);
         EXPECT_EQ(game->cardList.size(), 52u);
@@ -463,9 +464,9 @@ TEST_F(SaveResumeTest, ImpossibleStatisticsAreRefusedWhileTheHandAndAppearanceOf
     GameData data = savedFile();
     data.gamesPlayed1 = -5;
     ASSERT_TRUE(persistence::saveGameDataFile(savePath(), data));
-    ::testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     comeBack();
-    const std::string log = ::testing::internal::GetCapturedStderr();
+    const std::string log = captured.text();
     EXPECT_NE(log.find(kLoadError + "gamesPlayed1 is -5, outside 0 to 1000000000"), std::string::npos) << log;
     EXPECT_FALSE(game->gameDataLoaded);
     EXPECT_EQ(std::tuple(game->gamesWon1, game->gamesPlayed1), std::tuple(0, 1)) << "no statistic of that record";
@@ -483,14 +484,14 @@ TEST_F(SaveResumeTest, AFileThatCannotBeReadIsKeptAsideAtTheNextSaveTheNewestThr
         comeBack();
         EXPECT_FALSE(game->gameDataLoaded);
         EXPECT_EQ(text(savePath()), "damaged " + std::to_string(i)) << "loading alone changes nothing";
-        ::testing::internal::CaptureStderr();
+        engine::log::Capture captured;
         game->saveOnLeaving();
-        const std::string log = ::testing::internal::GetCapturedStderr();
+        const std::string log = captured.text();
         EXPECT_NE(log.find("could not be read is kept as " + savePath() + ".unreadable"), std::string::npos) << log;
         EXPECT_EQ(text(savePath() + ".unreadable"), "damaged " + std::to_string(i));
-        ::testing::internal::CaptureStderr();
+        captured.clear();
         game->saveOnLeaving();
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "a readable file is simply replaced";
+        EXPECT_EQ(captured.text(), "") << "a readable file is simply replaced";
         EXPECT_EQ(text(savePath() + ".unreadable"), "damaged " + std::to_string(i));
     }
     EXPECT_EQ(text(savePath() + ".unreadable.1"), "damaged 3");
@@ -502,9 +503,9 @@ TEST_F(SaveResumeTest, AFileThatCannotBeReadIsKeptAsideAtTheNextSaveTheNewestThr
 
 TEST_F(SaveResumeTest, ANamedPipeInPlaceOfTheFileIsUnreadableAtOnceAndKeptAside) {
     ASSERT_EQ(::mkfifo(savePath().c_str(), 0644), 0);
-    ::testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     comeBack();
-    const std::string log = ::testing::internal::GetCapturedStderr();
+    const std::string log = captured.text();
     EXPECT_NE(log.find(kLoadError + savePath() + " is not a regular file"), std::string::npos) << log;
     EXPECT_FALSE(game->gameDataLoaded);
     EXPECT_EQ(game->cardList.size(), 52u);
@@ -591,9 +592,9 @@ TEST_F(SaveResumeTest, AGameCodeThatDoesNotNameEachCardOnceKeepsTheSavedOrder) {
         GameData data = base;
         data.gameCode = c.code;
         ASSERT_TRUE(persistence::saveGameDataFile(savePath(), data));
-        ::testing::internal::CaptureStderr();
+        engine::log::Capture captured;
         comeBack();
-        const std::string log = ::testing::internal::GetCapturedStderr();
+        const std::string log = captured.text();
         ASSERT_TRUE(game->gameDataLoaded);
         EXPECT_EQ(log.find("saved game code") != std::string::npos, c.warned) << log;
         std::vector<const Card*> inPiles;
@@ -683,9 +684,9 @@ TEST_F(SaveResumeTest, GamesWrittenByTheStandardFormatterResumeIntoTheLiveGame) 
 
 TEST_F(SaveResumeTest, ASaveThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
     fs::create_directories(savePath() + "/in-the-way");
-    ::testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     game->saveOnLeaving();
-    const std::string log = ::testing::internal::GetCapturedStderr();
+    const std::string log = captured.text();
     EXPECT_NE(log.find(std::string(persistence::kSaveErrorPrefix) + "cannot replace"), std::string::npos) << log;
     EXPECT_TRUE(fs::exists(savePath() + "/in-the-way"));
     game->drawCard(1);
