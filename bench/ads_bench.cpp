@@ -1,6 +1,7 @@
-// Frames with the test network's ads on screen against the 60 fps budget (a banner over the table, a full-screen
-// interstitial during a new deal), and the start-up: from the loading scene's first frame to the first frame of the
-// game scene. Headless software drawing at 1280x720.
+// Frames with the test network's ads on screen against the 60 fps budget: every frame of play with the banner
+// (its first turn included), of the new deals that open an interstitial and of the interstitial until its close
+// button closes it, in landscape 1280x720 and portrait 720x1280 at 320 dpi; and the start-up, from the loading
+// scene's first frame to the first frame of the game scene. Headless software drawing.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -28,19 +29,22 @@ struct Table {
     platform::AnalyticsLog analytics{"", {}};
     platform::TestAdNetwork network;
 
-    explicit Table(platform::TestAdNetworkSettings settings)
-        : engine(makeBackend(),
+    explicit Table(platform::TestAdNetworkSettings settings, int width = 1280, int height = 720, float dpi = 0.0f)
+        : engine(makeBackend(width, height, dpi),
                  {SOLITAIRE_ASSET_DIR, (std::filesystem::temp_directory_path() / "solitaire-ads-bench").string()}),
           network(engine, settings) {
         app::registerStartupComponents(engine, network, analytics);
     }
-    static std::unique_ptr<platform::SdlBackend> makeBackend() {
+    static std::unique_ptr<platform::SdlBackend> makeBackend(int width, int height, float dpi) {
         platform::SdlBackendOptions screen;
         screen.headless = true;
+        screen.width = width;
+        screen.height = height;
+        screen.dpi = dpi;
         return std::make_unique<platform::SdlBackend>(screen);
     }
-    void settle(int frames) {
-        for (int f = 0; f < frames; ++f) engine.runFrame(bench::frameStep);
+    void settle(int frames, bench::FrameFigures& figures) {
+        for (int f = 0; f < frames; ++f) figures.frame(engine);
     }
 };
 
@@ -49,35 +53,36 @@ void dealingFrame(Table& table, GameScript& game, bench::FrameFigures& figures) 
     const auto from = std::chrono::steady_clock::now();
     game.resetGame(true);
     table.engine.runFrame(bench::frameStep);
-    figures.micros.push_back(
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count());
+    figures.add(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count());
 }
 
-// Returns how many of the rounds' deals opened an interstitial.
-int adFrames(bench::FrameFigures& banner, bench::FrameFigures& dealing, bench::FrameFigures& interstitial) {
+struct AdFigures {
+    bench::FrameFigures play, dealing, interstitial;
+    int shown = 0;
+};
+
+void adFrames(AdFigures& figures, int width, int height, float dpi) {
     platform::TestAdNetworkSettings settings;
     settings.latency = 0.2;
-    Table table(settings);
+    Table table(settings, width, height, dpi);
     table.engine.loadScene("Game");
     std::ifstream prefab(table.engine.resources().file("Prefabs/AdsController", ".json"));
     table.engine.sceneLoader().instantiate(nlohmann::json::parse(prefab), table.engine.scene().root());
     auto game = std::make_unique<GameScript>(table.engine, 1);
     game->start();
-    table.settle(11 * 60);  // the banner's first turn
-    int shown = 0;
+    table.settle(11 * 60, figures.play);  // past the banner's first turn
     for (int round = 0; round < rounds; ++round) {
-        for (int f = 0; f < 120; ++f) banner.frame(table.engine);
-        dealingFrame(table, *game, dealing);
-        shown += table.network.fullScreenShowing();
+        table.settle(120, figures.play);
+        dealingFrame(table, *game, figures.dealing);
+        figures.shown += table.network.fullScreenShowing();
         // Closed with its close button as soon as the countdown lets it.
         while (table.network.fullScreenShowing()) {
             table.network.closeFullScreen();
-            interstitial.frame(table.engine);
+            figures.interstitial.frame(table.engine);
         }
-        table.settle(11 * 60);
+        table.settle(11 * 60, figures.play);
     }
     game.reset();
-    return shown;
 }
 
 double loadingToGame() {
@@ -101,13 +106,20 @@ double loadingToGame() {
 }  // namespace
 
 int main() {
-    bench::FrameFigures banner, dealing, interstitial;
-    const int shown = adFrames(banner, dealing, interstitial);
-    std::printf("1280x720, software drawing, %d rounds (%d interstitials shown), budget %.0f us\n", rounds, shown,
-                bench::budgetMicros);
-    banner.print("table with the banner");
-    dealing.print("new deal opening the interstitial");
-    interstitial.print("interstitial over a new deal");
+    const struct {
+        const char* name;
+        int width, height;
+        float dpi;
+    } screens[] = {{"landscape 1280x720", 1280, 720, 0.0f}, {"portrait 720x1280 at 320 dpi", 720, 1280, 320.0f}};
+    for (const auto& screen : screens) {
+        AdFigures figures;
+        adFrames(figures, screen.width, screen.height, screen.dpi);
+        std::printf("%s, software drawing, %d rounds (%d interstitials shown), budget %.0f us\n", screen.name, rounds,
+                    figures.shown, bench::budgetMicros);
+        figures.play.print("play with the banner");
+        figures.dealing.print("new deal opening the interstitial");
+        figures.interstitial.print("interstitial over a new deal");
+    }
     double best = 1e9, worst = 0.0;
     for (int i = 0; i < rounds; ++i) {
         const double ms = loadingToGame();

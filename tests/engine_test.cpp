@@ -17,6 +17,7 @@
 #include "engine/Physics.h"
 #include "engine/Sprite.h"
 #include "engine/TouchHandler.h"
+#include "engine/WorldText.h"
 
 using namespace engine;
 
@@ -667,14 +668,24 @@ public:
     std::unique_ptr<Texture> loadTexture(const std::string& file) override {
         return std::make_unique<Texture>(file, 64, 64);
     }
-    std::unique_ptr<Texture> renderText(const TextRequest&) override { return nullptr; }
-    void render(const DrawList&) override { ++renders; }
+    // Half a size wide per byte and a size high, so a world text's place can be worked out by hand.
+    std::unique_ptr<Texture> renderText(const TextRequest& request) override {
+        texts.push_back(request);
+        const int width = request.pixelSize * static_cast<int>(request.utf8.size()) / 2;
+        return std::make_unique<Texture>("", width, request.pixelSize);
+    }
+    void render(const DrawList& frame) override {
+        ++renders;
+        last = frame;
+    }
     bool needsRedraw() const override { return lost; }
     bool saveScreenshot(const std::string&) override { return false; }
     AudioDevice* audio() override { return nullptr; }
     int polls = 0;
     int renders = 0;
     bool lost = false;
+    std::vector<TextRequest> texts;
+    DrawList last;
 };
 
 class IdleTest : public ::testing::Test {
@@ -770,4 +781,49 @@ TEST_F(IdleTest, APictureSwappedForAnotherCountsAsAChangeEvenAtTheSameAddress) {
     EXPECT_NE(second->serial(), oldSerial);
     material->setTexture(second.get());
     EXPECT_TRUE(engine.drawIfChanged());
+}
+
+TEST_F(IdleTest, AWorldTextIsDrawnUprightOnItsObjectAtTheScreensPixelSize) {
+    SceneObject& label = *engine.scene().root().createChild("label");
+    label.setPosition({1.0f, 2.0f, -3.0f});
+    label.setLocalEulerAngles({0.0f, 0.0f, 30.0f});
+    auto* text = label.addComponent<WorldText>();
+    text->setText("7000");
+    text->setHeight(0.5f);
+    text->setColor({1.0f, 1.0f, 1.0f, 0.25f});
+    engine.runFrame(frame);
+
+    // 720 pixels show 10 units: a line of 0.5 units is 36 pixels, and (1, 2) lies 72 right of and 144 above
+    // the centre; the turn of the object does not tilt the text.
+    ASSERT_EQ(backend->texts.size(), 1u);
+    EXPECT_EQ(backend->texts[0].utf8, "7000");
+    EXPECT_EQ(backend->texts[0].pixelSize, 36);
+    EXPECT_EQ(backend->texts[0].fontFile, engine.fonts().bold);
+    ASSERT_EQ(backend->last.quads.size(), 2u);
+    const DrawQuad quad = backend->last.quads.back();
+    EXPECT_EQ(backend->last.quads.front().texture, nullptr) << "the card's solid quad lies behind";
+    EXPECT_EQ(quad.corners[0], (DrawVertex{676.0f, 198.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(quad.corners[2], (DrawVertex{748.0f, 234.0f, 1.0f, 1.0f}));
+    EXPECT_FLOAT_EQ(quad.color.a, 0.25f);
+
+    // The picture is made again only when the text changes.
+    engine.runFrame(frame);
+    EXPECT_EQ(text->renderCount(), 1);
+    text->setText("70");
+    engine.runFrame(frame);
+    EXPECT_EQ(text->renderCount(), 2);
+    EXPECT_EQ(backend->last.quads.back().corners[2].x - backend->last.quads.back().corners[0].x, 36.0f);
+
+    // In front of the table when nearer the camera, behind it when further away; nothing when switched off.
+    label.setPosition({1.0f, 2.0f, 3.0f});
+    engine.runFrame(frame);
+    ASSERT_NE(backend->last.quads.front().texture, nullptr);
+    EXPECT_EQ(backend->last.quads.front().texture->height(), 36);
+    text->setEnabled(false);
+    engine.runFrame(frame);
+    EXPECT_EQ(backend->last.quads.size(), 1u);
+    text->setEnabled(true);
+    text->setText("");
+    engine.runFrame(frame);
+    EXPECT_EQ(backend->last.quads.size(), 1u);
 }

@@ -5,6 +5,7 @@
 #include "cards/pileDeck.h"
 #include "cards/pileWaste.h"
 #include "engine/DeviceInfo.h"
+#include "input_fixture.h"
 #include "table_fixture.h"
 
 namespace {
@@ -54,6 +55,50 @@ Positions portrait(bool right, float wasteX) {
                   {"PileClub", {5.12f, top}}});
     }
     return p;
+}
+
+// Every problem of the cards' layout, empty when there is none: a card outside the window, away from the place
+// its pile gives it, or not yet at rest there; a card in no pile or in two.
+std::string misplacedCards(const GameScript& game, const engine::Camera& camera) {
+    std::ostringstream out;
+    const float halfHeight = camera.orthographicSize();
+    const float halfWidth = halfHeight * camera.aspect();
+    const float cardW = (game.landscape ? GameScript::cardWidthLandscape : GameScript::cardWidthPortrait) / 2.0f;
+    const float cardH = (game.landscape ? GameScript::cardHeightLandscape : GameScript::cardHeightPortrait) / 2.0f;
+    constexpr float tolerance = 1e-4f;
+    int cards = 0;
+    for (const auto& pile : game.pileList) {
+        const std::vector<engine::Vec2> places = pile->restingPlaces();
+        for (std::size_t i = 0; i < pile->cards.size(); ++i, ++cards) {
+            const Card& c = *pile->cards[i];
+            const std::string where = pile->getPileName() + " " + codeOf(c) + ": ";
+            const engine::Vec3 at = c.gameobject->position();
+            if (c.getPile() != pile.get()) out << where << "names another pile; ";
+            // The waste lays its fan over its resting places across the table, so only its height is checked.
+            const bool offPlace = std::abs(c.destinationPosition.y - places[i].y) > tolerance ||
+                                  (pile.get() != game.wastePile &&
+                                   std::abs(c.destinationPosition.x - places[i].x) > tolerance);
+            if (offPlace) out << where << "off its place; ";
+            if ((at - c.destinationPosition).length() > tolerance) out << where << "not at rest; ";
+            if (std::abs(at.x) + cardW > halfWidth + tolerance || at.y + cardH > halfHeight + tolerance ||
+                at.y - cardH < -halfHeight - tolerance)
+                out << where << "outside the window at " << at.x << ", " << at.y << "; ";
+        }
+    }
+    if (cards != 52) out << cards << " cards in the piles; ";
+    return out.str();
+}
+
+// The gap between the last card's lower edge and the window's.
+float marginBelow(const Pile& pile, const engine::Camera& camera) {
+    return pile.lastCard()->destinationPosition.y - GameScript::cardHeightLandscape / 2.0f + camera.orthographicSize();
+}
+
+std::vector<engine::Vec3> destinations(const GameScript& game) {
+    std::vector<engine::Vec3> out;
+    for (const auto& pile : game.pileList)
+        for (const Card* c : pile->cards) out.push_back(c->destinationPosition);
+    return out;
 }
 
 }  // namespace
@@ -289,4 +334,139 @@ TEST_F(TableTest, KindleModels) {
     const Case cases[] = {{"Amazon KFTRWI", true}, {"KFMUWI", true},   {"Kindle Fire HDX", true},
                           {"Fire HD 10", true},    {"Pixel 7", false}, {"my kf", false}};
     for (const auto& c : cases) EXPECT_EQ(GameScript::isKindleModel(c.model), c.kindle) << c.model;
+}
+
+// Phones and tablets either way up, a small landscape screen, both hands, each developer deal and a fanned
+// draw-three waste: every card lies wholly inside the window, where its pile puts it.
+TEST_F(TableTest, EveryCardOfEveryDeveloperDealStaysInTheWindow) {
+    const std::pair<int, int> sizes[] = {{1280, 720}, {720, 1280}, {1080, 2340}, {2048, 1536}, {800, 480}};
+    for (const auto& [w, h] : sizes) {
+        startGameWith(w, h, [](GameScript& g) { g.cardsToDrawNext = 3; });
+        settle();
+        for (const bool right : {true, false}) {
+            game->changeHand(right);
+            for (const std::string& deal : GameScript::debugDealNames()) {
+                SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + (right ? " right " : " left ") + deal);
+                game->playDebugDeal(deal);
+                if (game->currentPopup != GameScript::Popup::none) game->hideCurrentPopup();
+                settle();
+                if (deal == "pileplacement") {
+                    for (int i = 0; i < 3; ++i) game->drawCard(3);
+                    settle();
+                    ASSERT_EQ(game->nbVisibleCardOnWaste, 3);
+                }
+                EXPECT_EQ(misplacedCards(*game, engine->camera()), "");
+            }
+        }
+    }
+}
+
+// The tallest pile: a king to ace run on six face-down cards.
+class DeepestPileTest : public InputTest {
+protected:
+    void SetUp() override {
+        InputTest::SetUp();
+        layout({{"PileTable7", "-2c -3c -4c -5c -6c -7c Kh"}, {"PileTable1", "Qs Jh 10s 9h 8s 7h 6s 5h 4s 3h 2s Ad"}});
+        laidOut = destinations(*game);
+    }
+    void moveTheRunOntoTheKing() {
+        dragTo(card("Qs"), seven().lastCard()->gameobject->position() - engine::Vec3{0.0f, 0.34f, 0.0f});
+        settle();
+        ASSERT_EQ(seven().count(), 19);
+    }
+    Pile& seven() { return *game->tablePile[6]; }
+    // The steps between the resting places of a pile's cards, bottom first.
+    std::vector<float> steps(const Pile& p) const {
+        std::vector<float> out;
+        for (std::size_t i = 1; i < p.cards.size(); ++i)
+            out.push_back(p.cards[i - 1]->destinationPosition.y - p.cards[i]->destinationPosition.y);
+        return out;
+    }
+    static std::vector<float> restingYs(const Pile& p) {
+        std::vector<float> out;
+        for (const Card* c : p.cards) out.push_back(c->destinationPosition.y);
+        return out;
+    }
+    std::vector<engine::Vec3> laidOut;
+};
+
+TEST_F(DeepestPileTest, ClosesUpEvenlySoItsLastCardEndsOnTheWindowsEdge) {
+    // Twelve cards fit at 1280x720: the arrangement's steps, exactly.
+    for (const float step : steps(*game->tablePile[0])) EXPECT_NEAR(step, 0.34f, 1e-6f);
+    game->searchHintMoves();
+    const auto hint = std::find_if(game->hintMoveList.begin(), game->hintMoveList.end(),
+                                   [&](const HintMove& m) { return m.getCard() == &card("Qs"); });
+    ASSERT_NE(hint, game->hintMoveList.end());
+    const engine::Vec3 hinted = hint->offset;
+    game->hintMoveList.clear();
+
+    moveTheRunOntoTheKing();
+    EXPECT_EQ(misplacedCards(*game, engine->camera()), "");
+    EXPECT_NEAR(marginBelow(seven(), engine->camera()), 0.0f, 1e-4f);
+    // Face-down and face-up steps shrink by the same factor, so the pile keeps its look.
+    const std::vector<float> closed = steps(seven());
+    const float scale = closed.front() / 0.13f;
+    EXPECT_LT(scale, 0.95f);
+    for (std::size_t i = 0; i < closed.size(); ++i)
+        EXPECT_NEAR(closed[i], (i < 6 ? 0.13f : 0.34f) * scale, 1e-5f) << "step " << i;
+    // The hint showed the queen where the move has put her.
+    EXPECT_NEAR(hinted.y, card("Qs").destinationPosition.y, 1e-5f);
+}
+
+TEST_F(DeepestPileTest, EveryPathPutsItsCardsBackInTheSamePlaces) {
+    moveTheRunOntoTheKing();
+    const std::vector<engine::Vec3> closed = destinations(*game);
+    const float closedStep = steps(seven()).back();
+
+    // A run lifted from the middle keeps its spacing under the finger, and dropped on the bare felt goes back
+    // to the places it left.
+    const engine::Vec2 start = screenOfTopEdge(card("8s"));
+    slide(start, {start.x + pixels(4.0f), start.y + pixels(1.0f)});
+    const std::vector<Card*> held = dragOf(card("8s")).dragPile->cards;
+    ASSERT_EQ(held.size(), 8u);
+    for (std::size_t i = 1; i < held.size(); ++i)
+        EXPECT_NEAR(held[i - 1]->gameobject->position().y - held[i]->gameobject->position().y, closedStep, 1e-5f);
+    up();
+    settle();
+    EXPECT_EQ(destinations(*game), closed);
+    EXPECT_EQ(game->moveList.size(), 1u);
+
+    // Turning the screen and back lays the pile out where the moves had put it.
+    resize(720, 1280);
+    settle();
+    EXPECT_EQ(misplacedCards(*game, engine->camera()), "");
+    resize(1280, 720);
+    settle();
+    EXPECT_EQ(destinations(*game), closed);
+    // So does a change of hand, which only moves the piles across.
+    const std::vector<float> heights = restingYs(seven());
+    game->changeHand(false);
+    EXPECT_EQ(misplacedCards(*game, engine->camera()), "");
+    EXPECT_EQ(restingYs(seven()), heights);
+    game->changeHand(true);
+    EXPECT_EQ(destinations(*game), closed);
+
+    // The ace leaves for its foundation: the pile opens out a little, and the undo closes it up again.
+    EXPECT_EQ(tap(card("Ad")), game->suitPile[0]);
+    settle();
+    EXPECT_EQ(misplacedCards(*game, engine->camera()), "");
+    EXPECT_GT(steps(seven()).back(), closedStep);
+    game->UndoMove();
+    settle();
+    EXPECT_EQ(destinations(*game), closed);
+
+    // Undoing the run's move gives both piles the arrangement's steps again.
+    game->UndoMove();
+    settle();
+    EXPECT_EQ(destinations(*game), laidOut);
+}
+
+TEST_F(DeepestPileTest, AResumedGameKeepsThePileClosedUp) {
+    moveTheRunOntoTheKing();
+    const std::vector<engine::Vec3> closed = destinations(*game);
+    game->saveOnLeaving();
+    startGame(1280, 720);
+    settle();
+    ASSERT_EQ(game->tablePile[6]->count(), 19);
+    EXPECT_EQ(destinations(*game), closed);
 }

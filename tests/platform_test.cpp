@@ -14,6 +14,7 @@
 #include "engine/AudioDevice.h"
 #include "engine/ui/Image.h"
 #include "platform/HostInfo.h"
+#include "platform/ScaledTextureCache.h"
 #include "platform/SdlBackend.h"
 #include "platform/SdlEvents.h"
 #include "platform/SdlTexture.h"
@@ -156,6 +157,36 @@ TEST_F(HeadlessTest, TextureDrawsAtItsSizeScaledTintedAndBlended) {
     expectPixel(s.get(), 405, 20, {0, 0, 0, 255}, 0);
     expectPixel(s.get(), 510, 30, {128, 128, 255, 255}, 2);
     expectPixel(s.get(), 570, 30, {128, 255, 128, 255}, 2);
+}
+
+TEST(ScaledTextureCacheTest, AReadiedCopyWaitsForItsFirstFrameAndOnlyOneWaits) {
+    platform::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
+    platform::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    const auto picture = [&renderer](const char* name) {
+        return platform::SdlTexture(name, 40, 20,
+                                    platform::TexturePtr{SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                                           SDL_TEXTUREACCESS_STATIC, 40, 20)},
+                                    true);
+    };
+    const platform::SdlTexture felt = picture("felt"), other = picture("other");
+    platform::ScaledTextureCache cache;
+
+    cache.prepare(renderer.get(), felt, 80, 40);
+    for (int frame = 0; frame < 3; ++frame) cache.endFrame();
+    EXPECT_EQ(cache.size(), 1u) << "kept, unused, until a frame draws it";
+    EXPECT_NE(cache.get(renderer.get(), felt, 80, 40), nullptr);
+    EXPECT_EQ(cache.size(), 1u) << "the frame drew the readied copy";
+    cache.endFrame();
+    cache.endFrame();
+    EXPECT_EQ(cache.size(), 0u) << "once drawn, it goes when frames stop drawing it";
+
+    cache.prepare(renderer.get(), felt, 80, 40);
+    cache.prepare(renderer.get(), other, 80, 40);
+    cache.endFrame();
+    EXPECT_EQ(cache.size(), 1u) << "readying another lets the last one go";
+    EXPECT_NE(cache.get(renderer.get(), other, 80, 40), nullptr);
+    EXPECT_EQ(cache.size(), 1u);
 }
 
 TEST_F(HeadlessTest, PictureWithoutAlphaChannelStillFades) {

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -88,6 +89,57 @@ Check atRest(std::string dump, const std::string& name) {
                 return json(true);
             },
             true};
+}
+
+// The cards of a dump that are not wholly inside the window or not at rest, as "pile card" names.
+Check everyCardInTheWindow(std::string dump) {
+    return {std::move(dump), "cards outside the window",
+            [](const json& d) {
+                const double o = d.at("orthographicSize").get<double>();
+                const double halfWidth = o * d.at("screenWidth").get<double>() / d.at("screenHeight").get<double>();
+                const bool landscape = d.at("landscape").get<bool>();
+                const double w = (landscape ? 0.896 : 1.6128) / 2.0;
+                const double h = (landscape ? 1.2816 : 2.3076) / 2.0;
+                constexpr double tolerance = 1e-4;
+                json outside = json::array();
+                for (const auto& [pile, cards] : d.at("piles").items())
+                    for (const json& c : cards) {
+                        const double x = c.at("pos")[0].get<double>();
+                        const double y = c.at("pos")[1].get<double>();
+                        const bool resting = c.at("pos") == c.at("dest");
+                        if (!resting || std::abs(x) + w > halfWidth + tolerance || y + h > o + tolerance ||
+                            y - h < -o - tolerance)
+                            outside.push_back(pile + " " + c.at("name").get<std::string>());
+                    }
+                return outside;
+            },
+            json::array()};
+}
+
+// Where a named world object stands along x.
+Check objectX(std::string dump, const std::string& name, double expected) {
+    return {std::move(dump), name + " x",
+            [name](const json& d) {
+                for (const json& o : d.at("objects"))
+                    if (o.at("name") == name) return json(std::round(o.at("position")[0].get<double>() * 100) / 100);
+                return json("no object " + name);
+            },
+            expected};
+}
+
+// The statistics dialog's value texts, "1Card" or "3Card", in the order of its rows: won, played, best score,
+// best Vegas score, best moves, best time.
+Check statsColumn(std::string dump, const std::string& column, json expected) {
+    return {
+        std::move(dump), column,
+        [column](const json& d) {
+            json values = json::array();
+            for (const char* row : {"GamesWon", "GamesPlayed", "BestScore", "BestVegasScore", "BestMoves", "BestTime"})
+                for (const json& e : d.at("interface"))
+                    if (e.at("path") == "Canvas/statsPopup/Stats" + column + "/" + row) values.push_back(e.at("text"));
+            return values;
+        },
+        std::move(expected)};
 }
 
 // An interface element by its full path from its canvas: its text, whether it is shown, its rectangle in
@@ -242,6 +294,46 @@ TEST_F(PlayFlowTest, ScriptedFlowsOnTheTable) {
          {value("chosen", "/cardsToDraw", 1), value("chosen", "/cardsToDrawNext", 3),
           value("chosen", "/toast/text", "Takes effect in the next game"), value("dealt", "/cardsToDraw", 3),
           value("dealt", "/cardsToDrawNext", 3)}},
+        {"settings_scoring",
+         deal,
+         {value("scoring", "/currentPopup", "scoring"), element("scoring", "scoringPopup", "shown", true),
+          value("settings", "/currentPopup", "settings"),
+          element("settings", "settingsPopupLandscape/Mask/ScrollView/Viewport/Content", "top", -730.0),
+          element("reopened", "settingsPopupLandscape/Mask/ScrollView/Viewport/Content", "top", 186.0)}},
+        {"hand_change",
+         deal,
+         {value("left", "/isRightHand", false), objectX("left", "PileDeck", -5.6), objectX("left", "PileDiamond", 4.5),
+          objectX("left", "PileTable1", -2.5), atRest("left", "PileTable1"), atRest("left", "PileTable7"),
+          value("right", "/isRightHand", true), objectX("right", "PileDeck", 5.6), objectX("right", "PileTable1", -3.2),
+          atRest("right", "PileTable1")}},
+        {"hand_change_portrait",
+         portrait,
+         {value("left", "/isRightHand", false), value("left", "/landscape", false), objectX("left", "PileDeck", -5.08),
+          objectX("left", "PileDiamond", 0.02), atRest("left", "PileTable1"), value("right", "/isRightHand", true),
+          objectX("right", "PileDeck", 5.08), objectX("right", "PileDiamond", -5.12), atRest("right", "PileDiamond")}},
+        {"sound_off",
+         deal + " --ads off",
+         {value("off", "/soundOn", false), count("off", "/soundsPlayed", 2), count("played", "/moveList", 2),
+          pile("played", "PileHeart", "1_1"), pile("played", "PileTable4", "3_10- 3_8- 3_7- 0_8"),
+          count("played", "/soundsPlayed", 2), value("silent", "/statistics/gamesPlayed1", 2),
+          count("silent", "/soundsPlayed", 2), value("on", "/soundOn", true), count("on", "/soundsPlayed", 3),
+          value("on", "/soundsPlayed/2", "Sounds/cardTurn")}},
+        {"vegas_reset",
+         deal + " --scoring cumulative --ads off",
+         {value("played", "/vegasScore", -94), value("played", "/previousVegasScoreCumulative", -47),
+          value("asked", "/confirmation/title", "Reset"),
+          value("asked", "/confirmation/message", "Reset your cumulative Vegas balance to zero?"),
+          value("asked", "/confirmation/confirmLabel", "OK"), value("kept", "/confirmation", nullptr),
+          value("kept", "/vegasScore", -94), value("kept", "/vegasScoreCumulative", -94),
+          value("kept", "/previousVegasScoreCumulative", -47), value("reset", "/vegasScore", -47),
+          value("reset", "/vegasScoreCumulative", -47), value("reset", "/previousVegasScoreCumulative", 0),
+          value("reset", "/scoreDisplay", "Score: -47$"), value("closed", "/vegasScore", -47)}},
+        {"statistics_won_lost",
+         "--debug-deal autocomplete --ads off",
+         {value("won", "/currentPopup", "stats"), statsColumn("won", "1Card", {"1", "2", "7645", "0", "203", "01:40"}),
+          statsColumn("won", "3Card", {"0", "0", "0", "0", "0", "00:00"}),
+          statsColumn("lost", "1Card", {"1", "4", "7645", "0", "203", "01:40"}),
+          statsColumn("lost", "3Card", {"0", "0", "0", "0", "0", "00:00"})}},
         {"rate_from_win",
          "--debug-deal autocomplete",
          {value("stars", "/currentPopup", "rate"), value("stars", "/services/ratePanels/stars", true),
@@ -260,6 +352,26 @@ TEST_F(PlayFlowTest, ScriptedFlowsOnTheTable) {
             const json dump = json::parse(std::ifstream(folder / (check.dump + ".json")));
             EXPECT_EQ(check.read(dump), check.expected);
         }
+    }
+}
+
+TEST_F(PlayFlowTest, EveryDeveloperDealFitsEveryScreenForBothHands) {
+    Flow flow{"developer_deals_on_screen", "--draw 3", {}};
+    for (const char* size : {"1280x720", "720x1280", "1080x2340", "2048x1536", "800x480"})
+        for (const char* hand : {"right", "left"})
+            for (const char* deal : {"pileplacement", "normalheight", "maxheight", "autocomplete"}) {
+                const std::string dump = std::string(size) + "-" + hand + "-" + deal;
+                flow.checks.push_back(everyCardInTheWindow(dump));
+                flow.checks.push_back(value(dump, "/isRightHand", std::string(hand) == "right"));
+            }
+    flow.checks.push_back(value("1280x720-left-pileplacement", "/nbVisibleCardOnWaste", 3));
+    flow.checks.push_back(count("1280x720-right-maxheight", "/piles/PileTable7", 18));
+    fs::path folder;
+    ASSERT_EQ(play(flow, folder), 0) << readFile(folder / "out.txt");
+    for (const Check& check : flow.checks) {
+        SCOPED_TRACE(check.dump + ": " + check.what);
+        const json dump = json::parse(std::ifstream(folder / (check.dump + ".json")));
+        EXPECT_EQ(check.read(dump), check.expected);
     }
 }
 
@@ -379,5 +491,49 @@ TEST_F(PlayFlowTest, SettingsSpeakTheDeviceLanguage) {
         EXPECT_EQ(element("out", "settingsPopupPortrait/Mask/Quit/Text", "text", nullptr).read(dump),
                   table.at("QUIT_BUTTON"));
         EXPECT_TRUE(fs::exists(folder / "settings.png"));
+    }
+}
+
+// In every shipped language: the new-best markers keep their full size, and the labels that belong together
+// (the bar's captions, the settings' explanations) are drawn at one size.
+TEST_F(PlayFlowTest, LabelsThatBelongTogetherShareOneSizeInEveryLanguage) {
+    const auto pixelsOf = [](const json& dump, const std::string& path) {
+        for (const json& e : dump.at("interface"))
+            if (e.at("path") == "Canvas/" + path) return e.value("textPixels", 0);
+        return -1;
+    };
+    const std::string content = "settingsPopupLandscape/Mask/ScrollView/Viewport/Content/";
+    const std::vector<std::string> explanations = {"DrawOption/OneCard",
+                                                   "DrawOption/ThreeCards",
+                                                   "LayoutStyle/RightHanded",
+                                                   "LayoutStyle/LeftHanded",
+                                                   "Sounds",
+                                                   "ScoringMode/Standard",
+                                                   "ScoringMode/Vegas",
+                                                   "ScoringMode/VegasCumulative"};
+    for (const auto& table : fs::directory_iterator(fs::path(SOLITAIRE_ASSET_DIR) / "lang")) {
+        const std::string code = table.path().stem().string();
+        SCOPED_TRACE(code);
+        const fs::path folder = dir / ("sizes-" + code);
+        fs::create_directories(folder);
+        fs::copy_file(flows / "text_sizes.txt", folder / "script.txt");
+        const std::string command = "cd '" + folder.string() + "' && LANGUAGE= LC_ALL= LC_MESSAGES= LANG=" + code +
+                                    "_XX.UTF-8 '" SOLITAIRE_BINARY
+                                    "' --headless --seed 1 --data-dir data --debug-deal autocomplete --ads off "
+                                    "--script script.txt > out.txt 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << readFile(folder / "out.txt");
+        const json won = json::parse(std::ifstream(folder / "win.json"));
+        for (const char* row : {"Score", "Time", "Moves"})
+            EXPECT_EQ(pixelsOf(won, std::string("winPopup/") + row + "/NewBest"), 18) << row;
+
+        const json settings = json::parse(std::ifstream(folder / "settings.json"));
+        const int explained = pixelsOf(settings, content + explanations[0] + "/UnderText");
+        EXPECT_GE(explained, 11);
+        for (const std::string& row : explanations)
+            EXPECT_EQ(pixelsOf(settings, content + row + "/UnderText"), explained) << row;
+        const int caption = pixelsOf(settings, "panelLandscape/SettingsButton/Text");
+        EXPECT_GE(caption, 10);
+        for (const char* button : {"ScoresButton", "HintButton", "UndoButton", "NewGameButton"})
+            EXPECT_EQ(pixelsOf(settings, std::string("panelLandscape/") + button + "/Text"), caption) << button;
     }
 }

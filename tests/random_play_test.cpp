@@ -15,7 +15,8 @@ bool near(float a, float b) { return std::abs(a - b) < 1e-4f; }
 // Every problem of the table, empty when it is a legal one.
 class TableCheck {
 public:
-    explicit TableCheck(const GameScript& game) : game_(game) {}
+    // `bottomEdge`: the y of the window's lower edge.
+    TableCheck(const GameScript& game, float bottomEdge) : game_(game), bottomEdge_(bottomEdge) {}
 
     std::string problems() {
         out_.str("");
@@ -93,25 +94,38 @@ private:
         }
     }
 
+    // The arrangement's steps down from the marker; where they would take the last card past the window's lower
+    // edge, the same steps shrunk evenly so that it ends exactly on that edge.
     void tableau(const Pile& pile) {
         stacked(pile);
-        float y = pile.position().y;
-        const Card* below = nullptr;
+        std::vector<float> offsets;
+        float offset = 0.0f;
         for (const Card* c : pile.cards) {
+            offsets.push_back(offset);
+            offset += c->isVisible() ? game_.cardVisibleYSpace : game_.cardHideYSpace;
+        }
+        const float top = pile.position().y;
+        const float room = top - TableMetrics::cardHeightLandscape / 2.0f - bottomEdge_;
+        const float reach = offsets.empty() ? 0.0f : offsets.back();
+        const float scale = reach > room ? room / reach : 1.0f;
+        const Card* below = nullptr;
+        for (std::size_t i = 0; i < pile.cards.size(); ++i) {
+            const Card* c = pile.cards[i];
             // Face-down cards lie under the run, and the run alternates colour and descends.
             const bool inRun = below && below->isVisible();
             if (inRun && (!c->isVisible() || c->isRed() == below->isRed() ||
                           static_cast<int>(c->rang) + 1 != static_cast<int>(below->rang)))
                 fail(pile, codeOf(*c) + " breaks the run");
-            if (!near(c->destinationPosition.y, y) || !near(c->destinationPosition.x, pile.position().x))
+            if (!near(c->destinationPosition.y, top - scale * offsets[i]) ||
+                !near(c->destinationPosition.x, pile.position().x))
                 fail(pile, codeOf(*c) + " out of the column");
-            y -= c->isVisible() ? game_.cardVisibleYSpace : game_.cardHideYSpace;
             below = c;
         }
         if (pile.count() > 0 && !pile.lastCard()->isVisible()) fail(pile, "top card face down");
     }
 
     const GameScript& game_;
+    const float bottomEdge_;
     std::ostringstream out_;
 };
 
@@ -191,7 +205,7 @@ protected:
     }
 
     void expectLegalTable(const std::string& when) {
-        const std::string problems = TableCheck(*game).problems();
+        const std::string problems = TableCheck(*game, -engine->camera().orthographicSize()).problems();
         ASSERT_TRUE(problems.empty()) << when << ": " << problems;
         ASSERT_EQ(game->nbHiddenCards, hiddenCards(*game)) << when;
     }

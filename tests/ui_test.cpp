@@ -19,6 +19,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Switch.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiRoot.h"
@@ -223,6 +224,35 @@ TEST_F(UiTest, TapClicksButADragOnTheScrollViewScrollsWithoutClicking) {
     EXPECT_EQ(clicks(item), 2);
     EXPECT_LT(scroll->verticalNormalizedPosition(), 0.85f);
     EXPECT_FALSE(findElement<Button>(engine, "Item")->isPressed());
+}
+
+TEST_F(UiTest, ARowOutsideTheViewIsScrolledTheLeastWayIntoIt) {
+    load(scrollScene);
+    auto* scroll = findElement<ScrollView>(engine, "Scroll");
+    auto* content = findElement<RectTransform>(engine, "Content");
+    const ScreenRect view = *screenRect(engine, "Scroll/Viewport");
+    auto inView = [&](const char* path) {
+        const ScreenRect r = *screenRect(engine, path);
+        return r.y >= view.y - 0.01f && r.y + r.height <= view.y + view.height + 0.01f;
+    };
+    ASSERT_FALSE(inView("Far"));
+
+    // Far ends 460 units down the content and the view shows 300: its bottom comes to the view's bottom.
+    EXPECT_TRUE(scroll->scrollIntoView(*findElement(engine, "Far")));
+    EXPECT_NEAR(content->anchoredPosition().y, 160.0f, 1e-3);
+    EXPECT_TRUE(inView("Far"));
+    EXPECT_NEAR(findElement<Scrollbar>(engine, "Scroll/Scrollbar Vertical")->value(), 1.0f - 160.0f / 600.0f, 1e-4);
+
+    // Item now sticks out above: its top comes to the view's top; once shown, nothing moves.
+    EXPECT_TRUE(scroll->scrollIntoView(*findElement(engine, "Item")));
+    EXPECT_NEAR(content->anchoredPosition().y, 100.0f, 1e-3);
+    EXPECT_FALSE(scroll->scrollIntoView(*findElement(engine, "Item")));
+    run(30);
+    EXPECT_NEAR(content->anchoredPosition().y, 100.0f, 1e-3) << "it rests where it was put";
+    const int far = countClicks("Far");
+    EXPECT_TRUE(scroll->scrollIntoView(*findElement(engine, "Far")));
+    tap(center("Far"));
+    EXPECT_EQ(clicks(far), 1);
 }
 
 TEST_F(UiTest, ReleasingAwayFromTheButtonDoesNotClick) {
@@ -492,6 +522,39 @@ TEST_F(UiTest, BestFitShrinksTextThatOverflowsItsBox) {
     const Vec2 size = findElement<Text>(engine, "T")->renderedSize();
     EXPECT_LE(size.x, 100.0f);
     EXPECT_GT(size.x, 60.0f);
+}
+
+TEST_F(UiTest, TheLabelsOfASizeGroupShareTheSizeTheLongestFitsAt) {
+    // Each label has 100 x 30 units; the fake font is half the size wide per letter.
+    load(R"([{"name":"Bar","components":{"rect":{"size":[400,100]},
+                "textSizeGroup":{"members":["A/Text","B/Text","C/Text","Missing/Text"]}},"children":[
+              {"name":"A","components":{"rect":{"pos":[-150,0],"size":[100,30]}},"children":[
+                {"name":"Text","components":{"rect":{"stretch":true},"text":{"text":"Play","size":24,"bestFit":8}}}]},
+              {"name":"B","components":{"rect":{"pos":[0,0],"size":[100,30]}},"children":[
+                {"name":"Text","components":{"rect":{"stretch":true},"text":{"text":"Hint","size":24,"bestFit":8}}}]},
+              {"name":"C","components":{"rect":{"pos":[150,0],"size":[100,30]}},"active":false,"children":[
+                {"name":"Text","components":{"rect":{"stretch":true},"text":{"text":"Sixteen letters!","size":24,
+                                                                                  "bestFit":8}}}]}]},
+             {"name":"Alone","components":{"rect":{"pos":[0,200],"size":[100,30]},
+                                            "text":{"text":"Play","size":24,"bestFit":8}}}])");
+    auto* a = findElement<Text>(engine, "Bar/A/Text");
+    auto* b = findElement<Text>(engine, "Bar/B/Text");
+    auto* c = findElement<Text>(engine, "Bar/C/Text");
+    // Sixteen letters at 24 would be 192 wide: shrunk, 12 fits (96).
+    const int longest = 12;
+    // The hidden label counts too, so the size does not jump when it comes and goes.
+    EXPECT_EQ(findElement(engine, "Bar")->getComponent<TextSizeGroup>()->sharedPixelSize(), longest);
+    EXPECT_EQ(a->drawnPixelSize(), longest);
+    EXPECT_EQ(b->drawnPixelSize(), longest);
+    EXPECT_EQ(findElement<Text>(engine, "Alone")->drawnPixelSize(), 24) << "a label of no group keeps its own";
+
+    c->setText("Undo");
+    run(1);
+    EXPECT_EQ(a->drawnPixelSize(), 24) << "shorter words let the whole group grow back";
+    EXPECT_EQ(b->drawnPixelSize(), 24);
+    const int renders = backend->rendered;
+    run(5);
+    EXPECT_EQ(backend->rendered, renders) << "nothing is rendered again while nothing changes";
 }
 
 TEST_F(UiTest, TextsFollowTheirKeys) {

@@ -1,8 +1,9 @@
-// The small interface widgets on their own: the scroll-limit guard, the frame-time line and the title-menu
-// buttons.
+// The small interface widgets on their own: the scroll-limit guard, the frame-time line, the title-menu
+// buttons and the rising points.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include <string>
@@ -11,9 +12,11 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "engine/WorldText.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/UiRoot.h"
 #include "ui/FPSDisplay.h"
+#include "ui/RisingText.h"
 #include "ui/ScrollVerticalBlocker.h"
 #include "ui/menuScript.h"
 
@@ -189,3 +192,77 @@ TEST_F(MenuPressTest, ExitEndsTheApplication) {
 }
 
 }  // namespace
+
+class RisingTextTest : public ::testing::Test {
+protected:
+    engine::Engine engine{nullptr, engine::EngineOptions{}};
+    SceneObject& root = engine.scene().root();
+
+    void run(int frames) {
+        for (int i = 0; i < frames; ++i) engine.runFrame(frame);
+    }
+    SceneObject* risingObject() const { return root.find("RisingText"); }
+    // A rising text made the way a scene would hold one: set up before its first frame.
+    ui::RisingText& placed() {
+        SceneObject* object = root.createChild("RisingText");
+        object->setPosition({0.0f, -1.0f, -5.0f});
+        object->addComponent<engine::WorldText>();
+        return *object->addComponent<ui::RisingText>(engine, engine::Color{1.0f, 0.8f, 0.2f, 1.0f});
+    }
+
+    static constexpr double frame = 1.0 / 60.0;
+};
+
+TEST_F(RisingTextTest, RisesAndFadesInGameTimeThenRemovesItself) {
+    ui::RisingText::spawn(engine, root, {2.0f, 1.0f, -5.0f}, 7000, 2.0f, 1.5f);
+    ASSERT_NE(risingObject(), nullptr);
+    EXPECT_EQ(risingObject()->getComponent<engine::WorldText>()->text(), "7000");
+    EXPECT_EQ(engine.idleTime(), 0.0) << "a sleeping window wakes to draw it";
+
+    run(30);
+    SceneObject* object = risingObject();
+    ASSERT_NE(object, nullptr);
+    EXPECT_NEAR(object->position().x, 2.0f, 1e-5f);
+    EXPECT_NEAR(object->position().y, 1.0f + 1.5f * 0.5f, 1e-4f);
+    EXPECT_NEAR(object->getComponent<engine::WorldText>()->color().a, 0.75f, 1e-4f);
+
+    // A dialog freezing game time holds it where it stands.
+    engine.clock().setTimeScale(0.0f);
+    run(30);
+    EXPECT_NEAR(object->position().y, 1.75f, 1e-4f);
+    engine.clock().setTimeScale(1.0f);
+
+    run(89);
+    ASSERT_NE(risingObject(), nullptr) << "still there a frame before its two seconds are up";
+    EXPECT_GT(risingObject()->getComponent<engine::WorldText>()->color().a, 0.0f);
+    run(2);
+    EXPECT_EQ(risingObject(), nullptr);
+    EXPECT_EQ(engine.idleTime(), std::numeric_limits<double>::infinity());
+}
+
+TEST_F(RisingTextTest, ASetupBeforeTheFirstFrameGivesWayToTheStartValues) {
+    ui::RisingText& rising = placed();
+    rising.setup(25, 0.5f, 4.0f);
+    EXPECT_FALSE(rising.started());
+    run(1);
+    EXPECT_EQ(root.find("RisingText")->getComponent<engine::WorldText>()->text(), "25");
+    EXPECT_EQ(rising.velocity().y, ui::RisingText::startVelocity.y);
+    EXPECT_EQ(rising.lifeLoss(), ui::RisingText::startLifeLoss);
+    const engine::Color shown = root.find("RisingText")->getComponent<engine::WorldText>()->color();
+    EXPECT_EQ(shown.g, 0.8f) << "the colour of the scene, with the fading alpha";
+    run(60);
+    EXPECT_NEAR(risingObject()->position().y, -1.0f + 61.0f / 60.0f, 1e-4f);
+    run(60);
+    EXPECT_EQ(risingObject(), nullptr) << "two seconds on its own";
+}
+
+TEST_F(RisingTextTest, ASetupAfterItStartedWithOneSecondEndsAfterOneSecondOfGameTime) {
+    ui::RisingText& rising = placed();
+    run(1);
+    rising.setup(10, 1.0f, 2.0f);
+    run(59);
+    ASSERT_NE(risingObject(), nullptr);
+    EXPECT_NEAR(risingObject()->position().y, -1.0f + 1.0f / 60.0f + 2.0f * 59.0f / 60.0f, 1e-4f);
+    run(2);
+    EXPECT_EQ(risingObject(), nullptr);
+}

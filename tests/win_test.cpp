@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "cards/pileSuit.h"
+#include "engine/WorldText.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
 #include "app/SolitaireGame.h"
@@ -190,12 +192,15 @@ TEST_F(WinTest, TimeBonusAndTheScoreTheDialogShows) {
         int time;
         int score;
         std::string shownScore;
+        // What rises from the score display; empty for nothing.
+        std::string rising;
     };
     const Case cases[] = {
-        {"100 s earn 7000", false, 100, 7125, "7125"},
-        {"no bonus with 0 s on the clock", false, 0, 125, "125"},
+        {"100 s earn 7000", false, 100, 7125, "7125", "7000"},
+        {"no bonus with 0 s on the clock", false, 0, 125, "125", ""},
         {"the bonus goes to the standard score under Vegas while the dialog shows the Vegas score", true, 100, 7125,
-         "208"},
+         "208", "7000"},
+        {"an odd clock drops the fraction", false, 99, 125 + 7070, "7195", "7070"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -212,6 +217,14 @@ TEST_F(WinTest, TimeBonusAndTheScoreTheDialogShows) {
         EXPECT_EQ(textOf(win("Time/Value")), GameScript::secondsToString(c.time));
         EXPECT_EQ(game->currentPopup, Popup::win);
         EXPECT_TRUE(game->isGameWon);
+        const engine::SceneObject* rising = engine->scene().root().find("RisingText");
+        ASSERT_EQ(rising != nullptr, !c.rising.empty());
+        if (!rising) continue;
+        EXPECT_EQ(rising->getComponent<engine::WorldText>()->text(), c.rising);
+        const auto score = game->scoreDisplay->getComponent<engine::ui::RectTransform>()->screenRect();
+        const engine::Vec3 onScreen = engine->camera().worldToScreen(rising->position());
+        EXPECT_LT(onScreen.y, score.y) << "it starts above the score display";
+        EXPECT_NEAR(onScreen.x, score.center().x, 1.0f);
     }
 }
 

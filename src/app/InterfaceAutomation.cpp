@@ -8,6 +8,7 @@
 #include "app/AutomationContext.h"
 #include "engine/Engine.h"
 #include "engine/ui/Elements.h"
+#include "engine/ui/ScrollView.h"
 
 namespace app {
 
@@ -39,9 +40,24 @@ engine::Vec2 touchPoint(engine::Engine& engine, const std::string& path) {
     return {s.x, s.y};
 }
 
+// A player scrolls a list until the row shows before touching it; a script's tap scrolls it there at once and
+// gives the list a frame to settle. True when something moved.
+bool revealInScrollViews(engine::Engine& engine, const std::string& path) {
+    engine::SceneObject* element = engine::ui::findElement(engine, path);
+    bool moved = false;
+    for (engine::SceneObject* o = element ? element->parent() : nullptr; o; o = o->parent())
+        if (auto* view = o->getComponent<engine::ui::ScrollView>()) moved = view->scrollIntoView(*element) || moved;
+    return moved;
+}
+
+void reveal(AutomationContext& c, const std::string& path) {
+    if (revealInScrollViews(c.engine(), path)) c.advanceFrames(1);
+}
+
 AutomationStep tap(ScriptArguments& a) {
     const std::string path = a.word("PATH");
     return [path](AutomationContext& c) {
+        reveal(c, path);
         const engine::Vec2 at = touchPoint(c.engine(), path);
         c.press(at.x, at.y);
         c.advanceFrames(1);
@@ -54,6 +70,7 @@ AutomationStep tap(ScriptArguments& a) {
 AutomationStep click(ScriptArguments& a) {
     const std::string path = a.word("PATH");
     return [path](AutomationContext& c) {
+        reveal(c, path);
         const engine::Vec2 at = touchPoint(c.engine(), path);
         c.press(at.x, at.y);
         c.release();
@@ -97,6 +114,7 @@ void addInterfaceDump(engine::Engine& engine, nlohmann::json& out) {
         nlohmann::json entry = {
             {"path", e.path}, {"shown", e.shown}, {"rect", {e.rect.x, e.rect.y, e.rect.width, e.rect.height}}};
         if (e.text) entry["text"] = *e.text;
+        if (e.textPixels) entry["textPixels"] = *e.textPixels;
         elements.push_back(std::move(entry));
     }
     out["interface"] = std::move(elements);

@@ -1,5 +1,8 @@
 #include "cards/Card.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "cards/Pile.h"
 #include "cards/pileDrag.h"
 #include "cards/pileWaste.h"
@@ -186,14 +189,13 @@ void Card::moveToPile(Pile& p, float time, engine::Ease easeType, bool onTheTop,
     previousPosition = destinationPosition;
     const Card* last = p.lastCard();
     const engine::Vec3 marker = p.position();
-    float y = marker.y;
-    float restZ = marker.z;
-    if (p.isSquared()) {
-        if (last) restZ = last->destinationPosition.z;
-    } else if (last) {
-        y = last->destinationPosition.y - (last->frontVisible ? game_.cardVisibleYSpace : game_.cardHideYSpace);
-        restZ = last->destinationPosition.z;
-    }
+    const float restZ = last ? last->destinationPosition.z : marker.z;
+    std::vector<Card*> contents = p.cards;
+    contents.push_back(this);
+    const std::vector<engine::Vec2> places = p.restingPlaces(contents);
+    // Joining may close up the pile's fan: the cards already there slide along with this one.
+    p.slideToRestingPlaces(places, time, delay);
+    const float y = places.back().y;
     const engine::Vec3 now = gameobject->position();
     gameobject->setPosition({now.x, now.y, previousPosition.z + z});
     destinationPosition = {marker.x + diffX, y, restZ - 0.01f};
@@ -224,6 +226,16 @@ void Card::cancelMove(float time) {
     gameobject->setPosition({now.x, now.y, destinationPosition.z + TableMetrics::overTheTop});
     refreshDiffs();
     startMoveToDestination(time, TableMetrics::moveEaseType, gameobject->position().z, 0.0f);
+}
+
+void Card::slideInPile(engine::Vec2 place, float time, float delay) {
+    cancelAllMoves();
+    previousPosition = destinationPosition;
+    destinationPosition = {place.x, place.y, destinationPosition.z};
+    refreshDiffs();
+    // A card still on its way keeps travelling in front; it settles to its depth when it arrives.
+    const float z = std::min(gameobject->position().z, destinationPosition.z);
+    startMoveToDestination(time, TableMetrics::moveEaseType, z, delay);
 }
 
 void Card::moveToPreviousPosition() {

@@ -83,6 +83,8 @@ public:
     void cancelMove();
     void cancelMove(float time);
     void moveToPreviousPosition();
+    // Slides to a new resting place in the pile that holds it (its fan closed up or opened), keeping its depth.
+    void slideInPile(engine::Vec2 place, float time, float delay);
 
     // Waste fan.
     void groupInWastePile();

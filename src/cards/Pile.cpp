@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "cards/Card.h"
+#include "cards/TableauFan.h"
 #include "engine/BoxCollider.h"
 #include "engine/Engine.h"
 #include "engine/Material.h"
@@ -24,6 +25,11 @@ bool takesDrops(const std::string& name) {
 
 bool isFoundation(const std::string& name) {
     return name == "PileDiamond" || name == "PileHeart" || name == "PileSpade" || name == "PileClub";
+}
+
+TableauFan fanOf(CardTable& game) {
+    const float cardHeight = game.landscape ? TableMetrics::cardHeightLandscape : TableMetrics::cardHeightPortrait;
+    return {game.cardHideYSpace, game.cardVisibleYSpace, -game.engine().camera().orthographicSize(), cardHeight / 2.0f};
 }
 
 }  // namespace
@@ -157,16 +163,14 @@ void Pile::moveToPile(Pile& p, float time) {
     const Card* last = p.lastCard();
     const engine::Vec3 target = p.position();
     float z = last ? last->destinationPosition.z : target.z;
-    // The stock is never a drop target, so only the waste and the foundations count as squared here.
-    const bool squared = p.getPileName() == "PileWaste" || isFoundation(p.getPileName());
-    float y = target.y;
-    if (!squared && last)
-        y = last->destinationPosition.y - (last->frontVisible ? game_.cardVisibleYSpace : game_.cardHideYSpace);
+    std::vector<Card*> contents = p.cards;
+    contents.insert(contents.end(), cards.begin(), cards.end());
+    const std::vector<engine::Vec2> places = p.restingPlaces(contents);
+    p.slideToRestingPlaces(places, time, 0.0f);
     auto& tweens = game_.engine().tweens();
-    bool first = true;
+    std::size_t index = p.cards.size();
     for (Card* card : cards) {
-        if (!squared && !first) y -= game_.cardVisibleYSpace;
-        first = false;
+        const float y = places[index++].y;
         card->cancelAllMoves();
         const engine::Vec3 now = card->gameobject->position();
         card->gameobject->setPosition({now.x, now.y, card->destinationPosition.z + TableMetrics::overTheTop});
@@ -183,6 +187,30 @@ void Pile::moveToPile(Pile& p, float time) {
         card->currentMove = tweens.move(*card->gameobject, to, std::move(o));
     }
 }
+
+std::vector<engine::Vec2> Pile::restingPlaces(std::span<Card* const> contents) const {
+    const engine::Vec3 at = position();
+    std::vector<engine::Vec2> places(contents.size(), engine::Vec2{at.x, at.y});
+    if (isSquared()) return places;
+    const std::vector<float> ys = fanOf(game_).restingYs(at.y, contents);
+    for (std::size_t i = 0; i < places.size(); ++i) places[i].y = ys[i];
+    return places;
+}
+
+float Pile::fanScale(std::span<Card* const> contents) const {
+    return isSquared() ? 1.0f : fanOf(game_).scaleFor(position().y, contents);
+}
+
+void Pile::slideToRestingPlaces(const std::vector<engine::Vec2>& places, float time, float delay) {
+    if (isSquared()) return;
+    for (std::size_t i = 0; i < cards.size() && i < places.size(); ++i) {
+        Card& card = *cards[i];
+        const engine::Vec3& rest = card.destinationPosition;
+        if (rest.x != places[i].x || rest.y != places[i].y) card.slideInPile(places[i], time, delay);
+    }
+}
+
+void Pile::slideToRestingPlaces() { slideToRestingPlaces(restingPlaces(), TableMetrics::moveTime, 0.0f); }
 
 void Pile::WrongMove() {
     for (Card* card : cards) card->WrongMove();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,19 @@ public:
     engine::Vec3 position() const;
     // Stock, waste and foundations hold their cards squarely; tableau piles fan them downward.
     bool isSquared() const;
+
+    // Where each card rests (x, y), bottom first, when the pile holds `contents`, which may name cards still on
+    // their way to it. Every placement of a card in a pile goes through here; its depth is the stacking order's.
+    // A squared pile keeps every card on its marker (the waste's fan is laid over that by the stock rules).
+    std::vector<engine::Vec2> restingPlaces(std::span<Card* const> contents) const;
+    std::vector<engine::Vec2> restingPlaces() const { return restingPlaces(cards); }
+    // What the pile's fan steps are multiplied by when it holds `contents`: 1 wherever they fit on the screen.
+    float fanScale(std::span<Card* const> contents) const;
+    // Slides each card of the pile whose resting place among `places` differs from its destination there; a
+    // squared pile has nothing to slide.
+    void slideToRestingPlaces(const std::vector<engine::Vec2>& places, float time, float delay);
+    // The same for the pile's own contents, after cards left it.
+    void slideToRestingPlaces();
 
     engine::SceneObject* gameobject = nullptr;
     const engine::Texture* texture = nullptr;

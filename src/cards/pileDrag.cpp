@@ -1,6 +1,7 @@
 #include "cards/pileDrag.h"
 
 #include <utility>
+#include <vector>
 
 #include "cards/Card.h"
 #include "engine/SceneObject.h"
@@ -12,12 +13,19 @@ pileDrag::pileDrag(CardTable& game, engine::Vec3 position, std::string name) : P
 
 void pileDrag::drawDeck() {
     const engine::Vec3 at = position();
+    // The held cards keep the spacing they had in their pile, so lifting them from a closed-up fan moves none.
+    float scale = 1.0f;
+    if (sourcePile_) {
+        std::vector<Card*> before = sourcePile_->cards;
+        before.insert(before.end(), cards.begin(), cards.end());
+        scale = sourcePile_->fanScale(before);
+    }
     float y = at.y;
     float z = at.z;
     for (Card* card : cards) {
         card->cancelAllMoves();
         z -= 0.01f;
         card->gameobject->setPosition({at.x, y, z});
-        y -= card->isVisible() ? game_.cardVisibleYSpace : game_.cardHideYSpace;
+        y -= (card->isVisible() ? game_.cardVisibleYSpace : game_.cardHideYSpace) * scale;
     }
 }

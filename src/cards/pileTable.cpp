@@ -1,6 +1,7 @@
 #include "cards/pileTable.h"
 
 #include <utility>
+#include <vector>
 
 #include "cards/Card.h"
 #include "engine/SceneObject.h"
@@ -11,14 +12,14 @@ pileTable::pileTable(CardTable& game, engine::Vec3 position, std::string name)
 
 void pileTable::initDraw() {
     const engine::Vec3 at = position();
-    float y = at.y;
+    const std::vector<engine::Vec2> places = restingPlaces();
     float z = at.z;
-    for (Card* card : cards) {
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        Card* card = cards[i];
         z -= 0.01f;
-        card->destinationPosition = {at.x, y, z};
+        card->destinationPosition = {places[i].x, places[i].y, z};
         card->gameobject->setPosition(card->destinationPosition);
-        card->yDiff = y - at.y;
+        card->yDiff = places[i].y - at.y;
         card->xDiff = 0.0f;
-        y -= card->isVisible() ? game_.cardVisibleYSpace : game_.cardHideYSpace;
     }
 }

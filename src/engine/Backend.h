@@ -64,6 +64,13 @@ public:
     // White text on transparent, to be tinted when drawn; null for empty text or a missing font.
     virtual std::unique_ptr<Texture> renderText(const TextRequest& request) = 0;
 
+    // Readies a picture to be drawn at this size in pixels, so that the first frame drawing it there pays nothing
+    // for it (software drawing scales pictures ahead); one picture is kept ready at a time.
+    virtual void prepareTexture(const Texture& texture, int width, int height) {
+        (void)texture;
+        (void)width;
+        (void)height;
+    }
     virtual void render(const DrawList& frame) = 0;
     // Writes the last rendered frame as PNG; false with a logged reason on failure.
     virtual bool saveScreenshot(const std::string& file) = 0;

@@ -1,16 +1,21 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <utility>
 
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/WorldText.h"
 
 namespace engine {
 
 Engine::Engine(std::unique_ptr<Backend> backend, EngineOptions options)
-    : options_(std::move(options)), backend_(std::move(backend)), input_(camera_) {
+    : options_(std::move(options)),
+      backend_(std::move(backend)),
+      fonts_(findFontFiles(options_.assetDir)),
+      input_(camera_) {
     if (backend_) device_ = backend_->deviceInfo();
     camera_.setScreen(device_.screenWidth, device_.screenHeight);
     resources_ = std::make_unique<Resources>(backend_.get(), options_.assetDir);
@@ -193,40 +198,75 @@ struct WorldQuad {
     DrawQuad quad;
 };
 
-void collectSprites(const SceneObject& node, const Camera& camera, std::vector<WorldQuad>& out) {
-    if (!node.activeSelf()) return;
-    if (const auto* sprite = node.getComponent<Sprite>(); sprite && sprite->enabled()) {
-        // No picture at all draws the material's colour; a picture that failed to load draws nothing.
-        const Texture* texture = sprite->material().texture();
-        if (!texture || !texture->empty()) {
-            const Matrix4 m = node.worldMatrix();
-            const Vec3 facing = m.transformVector({0.0f, 0.0f, -1.0f});
-            // The camera looks along +z: a quad shows its face while the face points back toward -z.
-            if (!sprite->cullBackFace() || facing.z < 0.0f) {
-                const float hw = sprite->size().x * 0.5f;
-                const float hh = sprite->size().y * 0.5f;
-                const Vec3 local[4] = {{-hw, hh, 0}, {hw, hh, 0}, {hw, -hh, 0}, {-hw, -hh, 0}};
-                const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-                DrawQuad quad;
-                quad.texture = texture;
-                quad.color = sprite->material().color();
-                for (int i = 0; i < 4; ++i) {
-                    const Vec3 s = camera.worldToScreen(m.transformPoint(local[i]));
-                    quad.corners[i] = {s.x, s.y, uv[i][0], uv[i][1]};
-                }
-                out.push_back({m.translation().z, quad});
-            }
-        }
+void addSprite(const SceneObject& node, const Sprite& sprite, const Camera& camera, std::vector<WorldQuad>& out) {
+    // No picture at all draws the material's colour; a picture that failed to load draws nothing.
+    const Texture* texture = sprite.material().texture();
+    if (texture && texture->empty()) return;
+    const Matrix4 m = node.worldMatrix();
+    const Vec3 facing = m.transformVector({0.0f, 0.0f, -1.0f});
+    // The camera looks along +z: a quad shows its face while the face points back toward -z.
+    if (sprite.cullBackFace() && facing.z >= 0.0f) return;
+    const float hw = sprite.size().x * 0.5f;
+    const float hh = sprite.size().y * 0.5f;
+    const Vec3 local[4] = {{-hw, hh, 0}, {hw, hh, 0}, {hw, -hh, 0}, {-hw, -hh, 0}};
+    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    DrawQuad quad;
+    quad.texture = texture;
+    quad.color = sprite.material().color();
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 s = camera.worldToScreen(m.transformPoint(local[i]));
+        quad.corners[i] = {s.x, s.y, uv[i][0], uv[i][1]};
     }
-    for (const auto& child : node.children()) collectSprites(*child, camera, out);
+    out.push_back({m.translation().z, quad});
 }
+
+// A world text always faces the camera, so it is drawn upright at its picture's own pixel size, on whole pixels.
+void addText(const SceneObject& node, const WorldText& text, const Camera& camera, Backend& backend,
+             const FontFiles& fonts, std::vector<WorldQuad>& out) {
+    const float unitsPerPixel = camera.unitsPerPixel();
+    if (unitsPerPixel <= 0.0f) return;
+    const int pixelSize = static_cast<int>(std::lround(text.height() / unitsPerPixel));
+    const Texture* texture = text.picture(backend, fonts, pixelSize);
+    if (!texture) return;
+    const Vec3 at = node.position();
+    const Vec3 centre = camera.worldToScreen(at);
+    const float left = std::round(centre.x - texture->width() * 0.5f);
+    const float top = std::round(centre.y - texture->height() * 0.5f);
+    const float right = left + static_cast<float>(texture->width());
+    const float bottom = top + static_cast<float>(texture->height());
+    DrawQuad quad;
+    quad.texture = texture;
+    quad.color = text.color();
+    quad.corners[0] = {left, top, 0, 0};
+    quad.corners[1] = {right, top, 1, 0};
+    quad.corners[2] = {right, bottom, 1, 1};
+    quad.corners[3] = {left, bottom, 0, 1};
+    out.push_back({at.z, quad});
+}
+
+struct WorldWalk {
+    const Camera& camera;
+    Backend* backend;
+    const FontFiles& fonts;
+    std::vector<WorldQuad>& out;
+
+    void visit(const SceneObject& node) const {
+        if (!node.activeSelf()) return;
+        if (const auto* sprite = node.getComponent<Sprite>(); sprite && sprite->enabled())
+            addSprite(node, *sprite, camera, out);
+        if (const auto* text = node.getComponent<WorldText>(); text && text->enabled() && backend)
+            addText(node, *text, camera, *backend, fonts, out);
+        for (const auto& child : node.children()) visit(*child);
+    }
+};
 
 }  // namespace
 
 DrawList Engine::buildDrawList() {
     std::vector<WorldQuad> world;
-    collectSprites(persistent_->root(), camera_, world);
-    collectSprites(scene_->root(), camera_, world);
+    const WorldWalk walk{camera_, backend_.get(), fonts_, world};
+    walk.visit(persistent_->root());
+    walk.visit(scene_->root());
     // Back to front: larger z lies further from the viewer.
     std::stable_sort(world.begin(), world.end(),
                      [](const WorldQuad& a, const WorldQuad& b) { return a.depth > b.depth; });

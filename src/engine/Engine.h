@@ -14,6 +14,7 @@
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/DeviceInfo.h"
+#include "engine/FontFiles.h"
 #include "engine/FrameSignature.h"
 #include "engine/Input.h"
 #include "engine/PreferenceStore.h"
@@ -56,6 +57,8 @@ public:
     // Stands in for the device the backend reported (tests of another model or language).
     void setDevice(const DeviceInfo& device) { device_ = device; }
     const EngineOptions& options() const { return options_; }
+    // The faces of the interface's and the world's texts.
+    const FontFiles& fonts() const { return fonts_; }
 
     // The world outside: downloads (moved on at the start of every frame), addresses, sharing, notifications.
     void setSystemServices(SystemServices services);
@@ -131,6 +134,7 @@ private:
     EngineOptions options_;
     std::unique_ptr<Backend> backend_;
     DeviceInfo device_;
+    FontFiles fonts_;
     Clock clock_;
     Timers timers_;
     Tweens tweens_;

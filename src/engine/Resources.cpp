@@ -26,6 +26,11 @@ const Texture& Resources::texture(const std::string& resourcePath) {
     return *cache_.emplace(resourcePath, std::move(loaded)).first->second;
 }
 
+const Texture* Resources::find(const std::string& resourcePath) const {
+    const auto it = cache_.find(resourcePath);
+    return it == cache_.end() ? nullptr : it->second.get();
+}
+
 const Texture& Resources::adopt(std::unique_ptr<Texture> texture) {
     std::unique_ptr<Texture>& slot = cache_[texture->path()];
     // A path already held keeps its picture, so no element is left pointing at a freed one.

@@ -17,6 +17,8 @@ public:
 
     // A missing picture yields an empty texture, quietly.
     const Texture& texture(const std::string& resourcePath);
+    // The picture when it is loaded already (empty for a missing file), else null; never loads.
+    const Texture* find(const std::string& resourcePath) const;
     bool exists(const std::string& resourcePath) const;
     // Keeps a picture made at run time (e.g. downloaded) for as long as the resources live, under its path.
     const Texture& adopt(std::unique_ptr<Texture> texture);

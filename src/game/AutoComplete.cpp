@@ -72,6 +72,8 @@ void GameScript::autoComplete() {
             sentInSweep = true;
         }
     }
+    // A run that stops short leaves piles that may open out their fans again.
+    for (pileTable* pile : tablePile) pile->slideToRestingPlaces();
     const int lastStartMilliseconds = (sent - 1) * stepMilliseconds;
     WaitBeforeAutoCompletingDone(static_cast<float>(lastStartMilliseconds) / 1000.0f + moveTime);
     afterAutocompleteTime = actualTime + (sent > 0 ? lastStartMilliseconds / 1000 : 0);

@@ -230,6 +230,8 @@ public:
     // their new-best markers, the win dialog, the fly-away and the win sound.
     void Won();
     void WonAnimation();
+    // The time bonus rising from the score display and fading away (ui/TimeBonusText.cpp); nothing for 0.
+    void showTimeBonus(int points);
     // Sends every tableau card to its foundation in one animated sweep, scored as if played by hand. A sweep that
     // sends nothing ends the run; the table is then given back to the player.
     void autoComplete();

@@ -28,6 +28,8 @@ MoveFromTo::MoveFromTo(GameScript& game, Pile& from, Pile& to, int pnbCards)
     game_.firstMove = true;
     game_.CardSlideSound();
     applyScore(from, to);
+    // The cards left behind close ranks: a fan shrunk to fit opens out again as its pile gets shorter.
+    from.slideToRestingPlaces();
     turnUpUncoveredCard(from);
     game_.checkNoMoreMoveAfterCardMoved();
 }
@@ -116,10 +118,11 @@ void MoveFromTo::bringCardsBack(Pile& source, Pile& destination) {
         card->moveToPile(source, GameScript::moveTime, GameScript::moveEaseType, false, fanPlace);
         source.addCard(card);
         game_.checkForAutoComplete();
-        return;
+    } else {
+        for (Card* card : destination.removeToEnd(nbCards)) {
+            card->moveToPile(source);
+            source.addCard(card);
+        }
     }
-    for (Card* card : destination.removeToEnd(nbCards)) {
-        card->moveToPile(source);
-        source.addCard(card);
-    }
+    destination.slideToRestingPlaces();
 }

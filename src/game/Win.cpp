@@ -33,11 +33,13 @@ void GameScript::Won() {
     setCardsAndPileDeckEnable(false);
     // Nothing is left to complete: the undo button takes its slot back.
     withdrawAutoComplete();
-    alterScore(winTimeBonus(actualTime));
+    const int bonus = winTimeBonus(actualTime);
+    alterScore(bonus);
     gameState = GameState::gamewon;
     isGameWon = true;
     fillWinPopup(recordWinStatistics(*this));
     showWinPopup();
+    showTimeBonus(bonus);
     WonAnimation();
     WinSound();
 }

@@ -4,8 +4,10 @@
 #include "hints/HintMode.h"
 
 #include <memory>
+#include <vector>
 
 #include "cards/Card.h"
+#include "cards/Pile.h"
 #include "cards/pileDeck.h"
 #include "cards/pileWaste.h"
 #include "engine/BoxCollider.h"
@@ -94,13 +96,22 @@ Card& addCopy(GameScript& game, const Card& card) {
     return copy;
 }
 
+// The fan step between the hint's copies: the target pile's, as it would be with the moved cards on it.
+float copyStep(const GameScript& game, const HintMove& hint) {
+    if (!hint.foundPile) return game.cardVisibleYSpace;
+    std::vector<Card*> contents = hint.foundPile->cards;
+    contents.insert(contents.end(), hint.cardList.begin(), hint.cardList.end());
+    return game.cardVisibleYSpace * hint.foundPile->fanScale(contents);
+}
+
 // The cards of one hint glide as a fanned column whose first card lands on the hint's target.
 void playCardHint(GameScript& game, const HintMove& hint, float t) {
     engine::Tweens& tweens = game.engine().tweens();
+    const float step = copyStep(game, hint);
     float k = 0.0f;
     for (const Card* card : hint.cardList) {
         engine::SceneObject& copy = *addCopy(game, *card).gameobject;
-        const engine::Vec3 target{hint.offset.x, hint.offset.y - k * game.cardVisibleYSpace, copy.position().z};
+        const engine::Vec3 target{hint.offset.x, hint.offset.y - k * step, copy.position().z};
         fadeCopy(tweens, copy, 1.0f, realTime(copyFadeTime, t));
         tweens.move(copy, target, realTime(glideTime, t + glideAt));
         fadeCopy(tweens, copy, 0.0f, realTime(copyFadeTime, t + fadeOutAt));

@@ -3,6 +3,7 @@
 // piles and puts every card back before it returns.
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "cards/Card.h"
 #include "cards/Pile.h"
@@ -32,10 +33,14 @@ bool isTableau(const GameScript& game, const Pile* pile) {
     return std::find(game.tablePile.begin(), game.tablePile.end(), pile) != game.tablePile.end();
 }
 
-// Where a hint copy lands on a tableau card: one face-up step below it.
-engine::Vec3 belowCard(const GameScript& game, const Card& card) {
-    const engine::Vec3 at = card.gameobject->position();
-    return {at.x, at.y - game.cardVisibleYSpace, at.z};
+// Where the first hint copy lands on a tableau pile: the place the move would give the first of `moving`.
+engine::Vec3 landingOn(const Pile& target, const std::vector<Card*>& moving) {
+    const Card* top = target.lastCard();
+    if (!top) return target.position();
+    std::vector<Card*> contents = target.cards;
+    contents.insert(contents.end(), moving.begin(), moving.end());
+    const engine::Vec2 place = target.restingPlaces(contents)[target.cards.size()];
+    return {place.x, place.y, top->gameobject->position().z};
 }
 
 // Moving a run off a pile that would then be empty is only worth it while the empty pile would be the first
@@ -108,7 +113,9 @@ bool GameScript::FindHintMovesFor(Card& card, bool addToHintMove) {
         else if (top && fitsOn(card, *top) && top->isVisible() && target != from) type = typeOnto(*this, mover);
         if (!type) continue;
         if (!addToHintMove) return true;
-        hintMoveList.emplace_back(mover.cards(), top ? belowCard(*this, *top) : target->position(), *type, target);
+        std::vector<Card*> moving = mover.cards();
+        const engine::Vec3 landing = landingOn(*target, moving);
+        hintMoveList.emplace_back(std::move(moving), landing, *type, target);
         found = true;
     }
     return found;
@@ -147,8 +154,7 @@ bool GameScript::FindReverseFoundationHintMovesFor(Card& card, int profondeur, b
         foundation->addCard(&card);
         if (!useful) continue;
         if (!listing) return true;
-        hintMoveList.emplace_back(&card, top ? belowCard(*this, *top) : target->position(), HintMove::HintType::G,
-                                  target);
+        hintMoveList.emplace_back(&card, landingOn(*target, {&card}), HintMove::HintType::G, target);
         found = true;
     }
     return found;

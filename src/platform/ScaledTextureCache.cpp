@@ -6,10 +6,23 @@ namespace platform {
 
 SDL_Texture* ScaledTextureCache::get(SDL_Renderer* renderer, const SdlTexture& source, int width, int height) {
     const Key key{source.serial(), width, height};
-    if (auto it = entries_.find(key); it != entries_.end()) {
-        it->second.used = true;
-        return it->second.texture.get();
-    }
+    auto it = entries_.find(key);
+    Entry* entry = it != entries_.end() ? &it->second : make(renderer, source, key);
+    if (!entry) return nullptr;
+    entry->used = true;
+    return entry->texture.get();
+}
+
+void ScaledTextureCache::prepare(SDL_Renderer* renderer, const SdlTexture& source, int width, int height) {
+    for (auto& [key, entry] : entries_) entry.kept = false;
+    const Key key{source.serial(), width, height};
+    auto it = entries_.find(key);
+    Entry* entry = it != entries_.end() ? &it->second : make(renderer, source, key);
+    if (entry) entry->kept = true;
+}
+
+ScaledTextureCache::Entry* ScaledTextureCache::make(SDL_Renderer* renderer, const SdlTexture& source, const Key& key) {
+    const auto [serial, width, height] = key;
     TexturePtr scaled{SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)};
     if (!scaled) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
@@ -30,16 +43,19 @@ SDL_Texture* ScaledTextureCache::get(SDL_Renderer* renderer, const SdlTexture& s
     SDL_SetTextureBlendMode(picture, blend);
     SDL_SetTextureColorMod(picture, r, g, b);
     SDL_SetTextureAlphaMod(picture, a);
-    return entries_.emplace(key, Entry{std::move(scaled), true}).first->second.texture.get();
+    return &entries_.emplace(key, Entry{std::move(scaled), false, false}).first->second;
 }
 
 void ScaledTextureCache::endFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (!it->second.used) {
+        Entry& entry = it->second;
+        if (!entry.used && !entry.kept) {
             it = entries_.erase(it);
             continue;
         }
-        it->second.used = false;
+        // Once drawn, a readied copy lives as long as frames keep drawing it, like any other.
+        if (entry.used) entry.kept = false;
+        entry.used = false;
         ++it;
     }
 }

@@ -256,6 +256,10 @@ std::string SdlBackend::rendererName() const {
     return info.name;
 }
 
+void SdlBackend::prepareTexture(const engine::Texture& texture, int width, int height) {
+    drawer_.prepare(renderer_.get(), texture, width, height);
+}
+
 void SdlBackend::render(const engine::DrawList& frame) {
     drawer_.draw(renderer_.get(), frame);
     if (options_.headless) {

@@ -50,6 +50,7 @@ public:
     // A texture of a picture in memory; null (with a logged reason) when the renderer refuses it.
     std::unique_ptr<engine::Texture> textureFromSurface(SDL_Surface& surface, const std::string& name);
 
+    void prepareTexture(const engine::Texture& texture, int width, int height) override;
     void render(const engine::DrawList& frame) override;
     bool saveScreenshot(const std::string& file) override;
 

@@ -92,6 +92,13 @@ void SdlDrawer::flush(SDL_Renderer* renderer) {
     batchStart_ = nullptr;
 }
 
+void SdlDrawer::prepare(SDL_Renderer* renderer, const engine::Texture& texture, int width, int height) {
+    const auto* source = dynamic_cast<const SdlTexture*>(&texture);
+    if (!prescale_ || !source || width <= 0 || height <= 0) return;
+    if (width == source->width() && height == source->height()) return;
+    scaled_.prepare(renderer, *source, width, height);
+}
+
 bool SdlDrawer::drawPrescaled(SDL_Renderer* renderer, const engine::DrawQuad& quad) {
     const auto* source = dynamic_cast<const SdlTexture*>(quad.texture);
     const auto rect = uprightRect(quad);

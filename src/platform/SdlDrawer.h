@@ -18,6 +18,8 @@ public:
     void setPrescale(bool prescale) { prescale_ = prescale; }
     // Clears to the frame's colour and draws every quad, back to front; does not present.
     void draw(SDL_Renderer* renderer, const engine::DrawList& frame);
+    // Scales a picture ahead to a size it will be drawn at, when drawing uses prescaled copies.
+    void prepare(SDL_Renderer* renderer, const engine::Texture& texture, int width, int height);
 
 private:
     void flush(SDL_Renderer* renderer);

@@ -54,9 +54,16 @@ void TestAdNetworkSettings::check() const {
 }
 
 TestAdNetwork::TestAdNetwork(engine::Engine& engine, TestAdNetworkSettings settings)
-    : engine_(engine), settings_(std::move(settings)), random_(settings_.seed), artRandom_(settings_.seed + 1) {
+    : engine_(engine), settings_(std::move(settings)), random_(settings_.seed), artwork_(settings_.seed + 1) {
     settings_.check();
-    frameCallback_ = engine_.addFrameCallback([this] { frame(); });
+    frameCallback_ = engine_.addFrameCallback([this] {
+        // Built in the first frame, once the interface components are known to the scene loader, so that no
+        // ad's first frame pays for it; the next ad's artwork is readied in the frames of play after.
+        if (!view_) view();
+        else if (!showing_) artwork_.warm(engine_.resources());
+        prepareBackdrop();
+        frame();
+    });
 }
 
 TestAdNetwork::~TestAdNetwork() {
@@ -66,7 +73,6 @@ TestAdNetwork::~TestAdNetwork() {
 }
 
 TestAdView& TestAdNetwork::view() {
-    // Built on first use, once the interface components are known to the scene loader.
     if (!view_) {
         view_ = std::make_unique<TestAdView>(engine_);
         view_->onClose = [this] { closeFullScreen(); };
@@ -206,13 +212,26 @@ void TestAdNetwork::frame() {
     const TestAdArtwork art = fresh ? nextArtwork() : TestAdArtwork{};
     bannerOnScreen_ = bannerShown;
     mrecOnScreen_ = mrecShown;
-    view().setBanner(bannerShown, bannerShown ? banner->second.background : engine::Color{}, height, isTablet(), art);
+    view().setBanner(bannerShown, bannerShown ? banner->second.background : engine::Color{}, height, d, isTablet(),
+                     art);
     view().setMRec(mrecShown, art);
 }
 
+void TestAdNetwork::prepareBackdrop() {
+    // The full-screen ad covers the screen with its background; scaling that picture to the screen is the one
+    // costly step of its first frame, so a frame of play does it once the faces are in, ahead of the ad.
+    engine::Backend* backend = engine_.backend();
+    const std::string& background = artwork_.next().background;
+    if (!backend || showing_ || background.empty() || !artwork_.warmed(engine_.resources())) return;
+    const Prepared wanted{background, engine_.camera().pixelWidth(), engine_.camera().pixelHeight()};
+    if (wanted == prepared_) return;
+    prepared_ = wanted;
+    backend->prepareTexture(engine_.resources().texture(background), wanted.width, wanted.height);
+}
+
 TestAdArtwork TestAdNetwork::nextArtwork() {
-    std::uniform_int_distribution<int> set(1, 6), background(1, 12), suit(0, 3);
-    return {set(artRandom_), background(artRandom_), suit(artRandom_)};
+    prepared_ = {};
+    return artwork_.take(engine_.resources());
 }
 
 void TestAdNetwork::schedule(double seconds, std::function<void()> action) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/AdMediation.h"
+#include "platform/TestAdArtworkPicker.h"
 
 namespace engine {
 class Engine;
@@ -30,7 +31,6 @@ using engine::AdMediation;
 using engine::AdPosition;
 
 class TestAdView;
-struct TestAdArtwork;
 
 struct TestAdNetworkSettings {
     // Seconds of real time from a request to its answer.
@@ -117,6 +117,7 @@ private:
     const AdEvents* events(AdFormat format) const;
     void frame();
     TestAdArtwork nextArtwork();
+    void prepareBackdrop();
     void schedule(double seconds, std::function<void()> action);
     void endFullScreen();
     TestAdView& view();
@@ -124,7 +125,14 @@ private:
     engine::Engine& engine_;
     TestAdNetworkSettings settings_;
     std::mt19937_64 random_;
-    std::mt19937_64 artRandom_;
+    TestAdArtworkPicker artwork_;
+    struct Prepared {
+        std::string background;
+        int width = 0;
+        int height = 0;
+        bool operator==(const Prepared&) const = default;
+    };
+    Prepared prepared_;
     bool bannerOnScreen_ = false;
     bool mrecOnScreen_ = false;
     std::size_t sequenceAt_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/TestAdView.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -18,12 +19,15 @@ using nlohmann::json;
 
 constexpr const char* badgeColor = "#ffd21f";
 constexpr const char* ink = "#1b1f24";
-// The banner's ad keeps the 320 x 50 (phone) or 728 x 90 (tablet) shape inside its strip.
-constexpr float phoneBannerAspect = 320.0f / 50.0f;
-constexpr float tabletBannerAspect = 728.0f / 90.0f;
-constexpr int showcaseCards = 5;
-// Ten, jack, queen, king and ace of one suit.
-constexpr int showcaseRanks[showcaseCards] = {10, 11, 12, 13, 1};
+// Behind an ad while the game has no table background loaded yet.
+constexpr engine::Color plainBackdrop{0.12f, 0.36f, 0.22f, 1.0f};
+// The full-screen ad darkens its picture by a third under its white texts: a tint, which costs nothing, rather
+// than a shade blended over the whole screen.
+constexpr float fullScreenShade = 0.65f;
+// The standard banner sizes in density-independent pixels: phone 320 x 50, tablet 728 x 90.
+constexpr float phoneBannerWidth = 320.0f, phoneBannerHeight = 50.0f;
+constexpr float tabletBannerWidth = 728.0f, tabletBannerHeight = 90.0f;
+constexpr int showcaseCards = TestAdArtwork::cards;
 
 json node(const std::string& name, json components, json children = json::array(), bool active = true) {
     json n{{"name", name}, {"components", std::move(components)}};
@@ -74,7 +78,7 @@ json bannerNode() {
              label("Text", {{"anchorMin", {0.6, 0}}, {"anchorMax", {1, 1}}, {"size", {-8, 0}}}, "Card sets on show", 16,
                    "#ffffff", true)}));
     return node("TestAdBanner",
-                {{"rect", {{"anchorMin", {0, 1}}, {"anchorMax", {1, 1}}, {"pivot", {0.5, 1}}, {"size", {0, 60}}}},
+                {{"rect", {{"anchor", {0.5, 1}}, {"pivot", {0.5, 1}}, {"size", {320, 60}}}},
                  {"image", {{"color", {0, 0, 0, 1}}, {"raycast", false}}}},
                 json::array({content}), false);
 }
@@ -92,7 +96,6 @@ json mrecNode() {
 
 json fullScreenNode() {
     json children = json::array({
-        node("Shade", {{"rect", {{"stretch", true}}}, {"image", {{"color", {0, 0, 0, 0.35}}, {"raycast", false}}}}),
         badge({{"anchor", {0, 1}}, {"pivot", {0, 1}}, {"pos", {24, -24}}, {"size", {170, 52}}}, 28),
         label("Title", {{"anchor", {0.5, 1}}, {"pos", {0, -130}}, {"size", {660, 60}}}, "A test advertisement", 40,
               "#ffffff", true),
@@ -149,39 +152,41 @@ float TestAdView::pixelsPerUnit() const {
 
 void TestAdView::setArtwork(engine::SceneObject& ad, const TestAdArtwork& art) {
     auto& resources = engine_.resources();
+    const auto setPicture = [&](engine::ui::Image& image, float shade) {
+        image.setTexture(art.background.empty() ? nullptr : &resources.texture(art.background));
+        const engine::Color tint = art.background.empty() ? plainBackdrop : engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+        image.setColor({tint.r * shade, tint.g * shade, tint.b * shade, 1.0f});
+    };
     engine::SceneObject* picture = ad.find("Picture");
     if (!picture) picture = ad.find("Content/Picture");
-    if (picture)
-        picture->getComponent<engine::ui::Image>()->setTexture(
-            &resources.texture("Textures/Backgrounds/background" + std::to_string(art.background)));
-    if (auto* image = ad.getComponent<engine::ui::Image>(); image && &ad == fullScreen_)
-        image->setTexture(&resources.texture("Textures/Backgrounds/background" + std::to_string(art.background)));
+    if (picture) setPicture(*picture->getComponent<engine::ui::Image>(), 1.0f);
+    if (&ad == fullScreen_) setPicture(*ad.getComponent<engine::ui::Image>(), fullScreenShade);
     engine::SceneObject* cards = ad.find("Showcase");
     if (!cards) cards = ad.find("Content/Cards/Showcase");
-    for (int i = 0; cards && i < showcaseCards; ++i) {
-        // Sets 3 and 6 draw every card; the others share their ace to ten.
-        const int rank = showcaseRanks[i];
-        const bool ownFace = art.cardSet == 3 || art.cardSet == 6 || rank > 10;
-        const std::string set = std::to_string(ownFace ? art.cardSet : 0);
+    for (int i = 0; cards && i < showcaseCards; ++i)
         cards->find("Card" + std::to_string(i))
             ->getComponent<engine::ui::Image>()
-            ->setTexture(&resources.texture("Textures/Cards/HD/Set" + set + "/" + std::to_string(art.suit) + "_" +
-                                            std::to_string(rank)));
-    }
+            ->setTexture(&resources.texture(art.faces[i]));
 }
 
-void TestAdView::setBanner(bool shown, engine::Color background, int heightPixels, bool tablet,
+void TestAdView::setBanner(bool shown, engine::Color background, int heightPixels, float density, bool tablet,
                            const TestAdArtwork& art) {
     if (shown && !banner_->activeSelf()) setArtwork(*banner_, art);
     banner_->setActive(shown);
     if (!shown) return;
-    const float height = static_cast<float>(heightPixels) / pixelsPerUnit();
-    banner_->getComponent<engine::ui::RectTransform>()->setHeight(height);
+    // The strip is the ad's width, centred at the top, so whatever lies beside it stays in sight.
+    const float adWidth = (tablet ? tabletBannerWidth : phoneBannerWidth) * density;
+    const float adHeight = (tablet ? tabletBannerHeight : phoneBannerHeight) * density;
+    const float screenWidth = static_cast<float>(root_->getComponent<engine::ui::Canvas>()->screenWidth());
+    const float stripWidth = std::min(adWidth, screenWidth);
+    const float fit = std::min({1.0f, stripWidth / adWidth, static_cast<float>(heightPixels) / adHeight});
+    const float unit = pixelsPerUnit();
+    banner_->getComponent<engine::ui::RectTransform>()->setSizeDelta(
+        {stripWidth / unit, static_cast<float>(heightPixels) / unit});
     banner_->getComponent<engine::ui::Image>()->setColor(background);
-    const float contentHeight = height * 0.82f;
-    const float aspect = tablet ? tabletBannerAspect : phoneBannerAspect;
-    auto* content = child(*banner_, "Content").getComponent<engine::ui::RectTransform>();
-    content->setSizeDelta({contentHeight * aspect, contentHeight});
+    child(*banner_, "Content")
+        .getComponent<engine::ui::RectTransform>()
+        ->setSizeDelta({adWidth * fit / unit, adHeight * fit / unit});
 }
 
 void TestAdView::setMRec(bool shown, const TestAdArtwork& art) {

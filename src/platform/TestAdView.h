@@ -5,8 +5,9 @@
 
 #include <functional>
 
-#include "engine/Color.h"
 #include "engine/AdMediation.h"
+#include "engine/Color.h"
+#include "platform/TestAdArtworkPicker.h"
 
 namespace engine {
 class Engine;
@@ -16,13 +17,6 @@ class SceneObject;
 namespace platform {
 
 using engine::AdFormat;
-
-// What an ad shows: the game's own card faces of one set over one of its table backgrounds.
-struct TestAdArtwork {
-    int cardSet = 1;
-    int background = 6;
-    int suit = 0;
-};
 
 class TestAdView {
 public:
@@ -35,8 +29,10 @@ public:
     std::function<void()> onClick;
     std::function<void(AdFormat)> onViewClick;
 
-    // `heightPixels` is the strip's height; the ad in it keeps the shape of a phone or tablet banner.
-    void setBanner(bool shown, engine::Color background, int heightPixels, bool tablet, const TestAdArtwork& art);
+    // A strip `heightPixels` high and as wide as a standard phone or tablet banner at `density` (screen dots
+    // per inch / 160), narrowed to the screen; the ad in it keeps the standard size as far as it fits.
+    void setBanner(bool shown, engine::Color background, int heightPixels, float density, bool tablet,
+                   const TestAdArtwork& art);
     void setMRec(bool shown, const TestAdArtwork& art);
     void showFullScreen(AdFormat format, const TestAdArtwork& art);
     // `countdown` is the text over the close button's place; the button shows once `closable`.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "cards/Card.h"
 #include "cards/CardTouch.h"
@@ -51,14 +52,13 @@ void GameScript::updateCardsAndPiles(bool inLandscape) {
     const bool won = gameState == GameState::gamewon;
     for (const auto& pile : pileList) {
         pile->gameobject->setLocalScale(scale);
-        const engine::Vec3 at = pile->position();
-        const bool fanned = pile->getPileName().starts_with("PileTable");
         const bool waste = pile.get() == wastePile;
-        float offset = 0.0f;
-        for (Card* card : pile->cards) {
+        const float wasteShift = waste ? cardWasteXSpace * static_cast<float>(cardsToDraw - 1) : 0.0f;
+        const std::vector<engine::Vec2> places = pile->restingPlaces();
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            Card* card = pile->cards[i];
             card->cancelAllMoves();
-            const engine::Vec3 slot{waste ? at.x - cardWasteXSpace * static_cast<float>(cardsToDraw - 1) : at.x,
-                                    fanned ? at.y - offset : at.y, card->destinationPosition.z};
+            const engine::Vec3 slot{places[i].x - wasteShift, places[i].y, card->destinationPosition.z};
             if (won) {
                 engine_.tweens().cancelAll(*card->gameobject);
                 card->gameobject->setPosition({50.0f, 50.0f, 0.0f});
@@ -68,7 +68,6 @@ void GameScript::updateCardsAndPiles(bool inLandscape) {
             card->destinationPosition = slot;
             card->previousPosition = slot;
             card->gameobject->setLocalScale(scale);
-            offset += card->isVisible() ? cardVisibleYSpace : cardHideYSpace;
         }
     }
     fanWasteForDrawThree();

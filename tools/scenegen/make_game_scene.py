@@ -98,6 +98,22 @@ def text(key=None, value=None, size=BODY, color=TEXT_DARK, align="center", bold=
     return t
 
 
+def size_group(members):
+    """Texts that share one size: each fits its own box, then all take the smallest of those sizes."""
+    return {"members": list(members)}
+
+
+def paths_named(nodes, name, prefix=""):
+    """The paths, below the given nodes, of every descendant with this name."""
+    found = []
+    for n in nodes:
+        path = prefix + n["name"]
+        if n["name"] == name:
+            found.append(path)
+        found.extend(paths_named(n.get("children", []), name, path + "/"))
+    return found
+
+
 def label(name, r, key=None, value=None, active=True, **kw):
     return node(name, {"rect": r, "text": text(key, value, **kw)}, active=active)
 
@@ -156,14 +172,17 @@ def panel_image():
     return image(UI + "panel", sliced=40)
 
 
-def dialog(name, w, h, children, title_key=None, closable=True, pos=(0, 0)):
+def dialog(name, w, h, children, title_key=None, closable=True, pos=(0, 0), sizes=None):
     kids = []
     if title_key:
         kids.append(title(title_key, w))
     kids.extend(children)
     if closable:
         kids.append(close_button(rect(anchor=(1, 1), pos=(-48, -48), size=(56, 56))))
-    return node(name, {"rect": rect(pos=pos, size=(w, h)), "image": panel_image()}, kids, active=False)
+    comps = {"rect": rect(pos=pos, size=(w, h)), "image": panel_image()}
+    if sizes:
+        comps["textSizeGroup"] = sizes
+    return node(name, comps, kids, active=False)
 
 
 def message(key, y, w, h, size=BODY):
@@ -184,7 +203,7 @@ def toggle_row(name, y, key_text, key_under, group=True, on=False, radio=True):
         label("Text", rect(anchor_min=(0, 0.5), anchor_max=(1, 1), offset_min=(80, 0), offset_max=(-16, -8)),
               key_text, size=BODY, align="lowerLeft", fit=14),
         label("UnderText", rect(anchor_min=(0, 0), anchor_max=(1, 0.5), offset_min=(80, 6), offset_max=(-16, -2)),
-              key_under, size=UNDER, color=TEXT_MUTED, align="upperLeft", fit=11),
+              key_under, size=UNDER, color=TEXT_MUTED, align="upperLeft", wrap=True, fit=11),
     ])
 
 
@@ -249,6 +268,11 @@ def bar_button(name, icon, key, r, label_rect):
     return node(name, comps, [caption], active=name != "AutoCompleteButton")
 
 
+def bar_labels():
+    # One size for the bar's captions, so a long word in one language does not leave one caption smaller.
+    return size_group(f"{name}/Text" for name, _, _ in BAR_BUTTONS)
+
+
 def panel_landscape():
     # Down the left edge for right-handed play; five slots: settings, scores, hint, undo/complete, new game.
     slots = {"SettingsButton": (1, -70), "ScoresButton": (0.75, -35), "HintButton": (0.5, 0),
@@ -257,10 +281,11 @@ def panel_landscape():
     for name, icon, key in BAR_BUTTONS:
         ay, y = slots[name]
         r = rect(anchor=(0, ay), pos=(65, y), size=(60, 60))
-        caption = rect(pos=(-45, 0), size=(104, 24), rotation=90)
+        # As long as the slots allow (145 apart), so the longest caption needs little shrinking.
+        caption = rect(pos=(-45, 0), size=(128, 24), rotation=90)
         buttons.append(bar_button(name, icon, key, r, caption))
     comps = {"rect": rect(anchor_min=(0, 0), anchor_max=(0, 1), pos=(48.8, 0), size=(97.6, 0)),
-             "image": image(color=[0, 0, 0, 0.32])}
+             "image": image(color=[0, 0, 0, 0.32]), "textSizeGroup": bar_labels()}
     return node("panelLandscape", comps, buttons)
 
 
@@ -281,7 +306,7 @@ def panel_portrait():
     handle = node("Handle", {"rect": rect(anchor=(0.5, 1), pivot=(0.5, 0), pos=(0, -4), size=(240, 60)),
                              "image": image(color=[0, 0, 0, 0.32], sliced=None), "button": {}}, [grip], active=False)
     comps = {"rect": rect(anchor_min=(0, 0), anchor_max=(1, 0), pos=(0, 56), size=(0, 112)),
-             "image": image(color=[0, 0, 0, 0.32])}
+             "image": image(color=[0, 0, 0, 0.32]), "textSizeGroup": bar_labels()}
     return node("panelPortrait", comps, buttons + [handle], active=False)
 
 
@@ -356,7 +381,7 @@ def settings_content():
             label("Text", rect(anchor_min=(0, 0.5), anchor_max=(1, 1), offset_min=(24, 0), offset_max=(-140, -8)),
                   "SOUNDS", size=BODY, align="lowerLeft", fit=14),
             label("UnderText", rect(anchor_min=(0, 0), anchor_max=(1, 0.5), offset_min=(24, 6), offset_max=(-140, -2)),
-                  "SOUNDS_UNDER_TEXT", size=UNDER, color=TEXT_MUTED, align="upperLeft", fit=11),
+                  "SOUNDS_UNDER_TEXT", size=UNDER, color=TEXT_MUTED, align="upperLeft", wrap=True, fit=11),
             switch])
     add(sounds, 100)
 
@@ -379,8 +404,9 @@ def settings_content():
 
 def scroll_view(w, h, x, y):
     rows, height = settings_content()
-    content = node("Content", {"rect": rect(anchor_min=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1), size=(0, height))},
-                   rows)
+    # Every option's explanation at one size, whatever its length in the player's language.
+    content = node("Content", {"rect": rect(anchor_min=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1), size=(0, height)),
+                               "textSizeGroup": size_group(paths_named(rows, "UnderText"))}, rows)
     viewport = node("Viewport", {"rect": rect(stretch=True, offset_max=(-20, 0)), "image": image(color=[1, 1, 1, 1]),
                                  "mask": {"showGraphic": False}}, [content])
     bar = node("Scrollbar Vertical", {
@@ -450,7 +476,8 @@ def no_more_move_popup():
 
 
 def auto_complete_popup():
-    return dialog("autoCompletePopup", 580, 400, [
+    # Wide enough for the longest title ("Completar automaticamente") beside the close button.
+    return dialog("autoCompletePopup", 660, 400, [
         message("AUTO_COMPLETE_QUESTION", 160, 480, 110),
         *two_buttons(("NO", "NO"), ("OK", "YES"), 310),
     ], "AUTO_COMPLETE")
@@ -484,9 +511,11 @@ def win_popup():
         return node(name, {"rect": top(0, y, 460, 46), "text": text(key, size=26, align="middleLeft")}, [
             label("Value", rect(anchor=(1, 0.5), pivot=(1, 0.5), pos=(0, 0), size=(160, 46)), value=value, size=28,
                   bold=True, align="middleRight"),
-            label("NewBest", rect(anchor=(0.5, 0.5), pos=(40, 0), size=(150, 34)), "NEW_BEST", size=UNDER,
+            # Between the longest label ("Déplacements") and the widest value, so the marker keeps its size.
+            label("NewBest", rect(anchor=(0.5, 0.5), pos=(35, 0), size=(200, 34)), "NEW_BEST", size=UNDER,
                   color=ACCENT, bold=True, fit=11, active=False)])
 
+    markers = size_group(f"{row}/NewBest" for row in ("Score", "Time", "Moves"))
     return dialog("winPopup", 620, 540, [
         label("Congratulations", top(0, 52, 480, 60), "CONGRATULATIONS", size=38, color=ACCENT, bold=True, fit=20),
         result("Score", "SCORE", 118, "0"),
@@ -497,7 +526,7 @@ def win_popup():
         button("ReplayGame", top(0, 388, 460, 64), "REPLAY_GAME", style="secondary", icon="iconUndo"),
         button("Share", top(-117, 472, 226, 60), "SHARE", style="secondary", icon="iconShare", size=20),
         button("Rate", top(117, 472, 226, 60), "RATE_US", style="secondary", icon="iconRate", size=20),
-    ], closable=False)
+    ], closable=False, sizes=markers)
 
 
 def rate_popup():
@@ -641,7 +670,9 @@ def customization_popup():
             picture("Preview", rect(size=(136, 76.5)), f"Textures/Previews/background{n}"),
             marker()]))
 
-    mask = node("Mask", {"rect": rect(size=(w, mask_h)), "image": panel_image(), "mask": {}}, [
+    tab_labels = size_group(f"{name}/Text" for name in ("FrontButton", "BackButton", "BackgroundButton"))
+    mask = node("Mask", {"rect": rect(size=(w, mask_h)), "image": panel_image(), "mask": {},
+                         "textSizeGroup": tab_labels}, [
         node("Title", {"rect": top(0, 61, 360, 56)}, [label("Text", rect(stretch=True), "CUSTOMIZATION", size=TITLE,
                                                            bold=True, fit=18)]),
         tab("FrontButton", -170, "CARD_FACE_TAB", True),

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextSizeGroup.h"
 
 namespace engine::ui {
 
@@ -45,6 +46,7 @@ struct DrawWalk {
         if (state.alpha <= 0.0f) return;
         state.toScreen = canvasToScreen * frame.toCanvas;
         state.rect = frame.rect();
+        if (auto* group = node.getComponent<TextSizeGroup>()) group->fit(context, frame);
         const auto* mask = node.getComponent<Mask>();
         for (const auto& c : node.components())
             if (auto* g = dynamic_cast<Graphic*>(c.get()); g && (!mask || mask->showGraphic())) g->draw(context, state);

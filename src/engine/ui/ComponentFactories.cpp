@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/Resources.h"
 #include "engine/SceneLoader.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Switch.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -257,6 +259,10 @@ void registerInterfaceComponents(SceneLoader& loader, Tweens& tweens, const Came
     loader.registerComponent("mask", [](SceneObject& o, const json& d, Resources&) {
         checkFields(o, "mask", d, {"showGraphic"});
         o.addComponent<Mask>()->setShowGraphic(d.value("showGraphic", true));
+    });
+    loader.registerComponent("textSizeGroup", [](SceneObject& o, const json& d, Resources&) {
+        checkFields(o, "textSizeGroup", d, {"members"});
+        o.addComponent<TextSizeGroup>(d.value("members", std::vector<std::string>{}));
     });
 }
 

@@ -108,7 +108,10 @@ std::vector<ElementInfo> describeElements(Engine& engine) {
         ElementInfo info;
         info.path = o.path();
         info.shown = o.activeInHierarchy();
-        if (const auto* t = o.getComponent<Text>()) info.text = t->text();
+        if (const auto* t = o.getComponent<Text>()) {
+            info.text = t->text();
+            if (t->drawnPixelSize() > 0) info.textPixels = t->drawnPixelSize();
+        }
         if (const auto* rt = o.getComponent<RectTransform>()) info.rect = rt->screenRect();
         out.push_back(std::move(info));
     });

@@ -51,6 +51,8 @@ struct ElementInfo {
     std::string path;
     bool shown = false;
     std::optional<std::string> text;
+    // The pixel size a text was last drawn at.
+    std::optional<int> textPixels;
     ScreenRect rect;  // pixels from the top-left
 };
 std::vector<ElementInfo> describeElements(Engine& engine);

@@ -5,6 +5,7 @@
 
 #include "engine/Color.h"
 #include "engine/DrawList.h"
+#include "engine/FontFiles.h"
 #include "engine/ui/Affine2.h"
 #include "engine/ui/Behaviour.h"
 
@@ -15,10 +16,7 @@ class Texture;
 
 namespace engine::ui {
 
-struct Fonts {
-    std::string regular;
-    std::string bold;
-};
+using Fonts = FontFiles;
 
 // What a drawing pass hands each element.
 struct DrawContext {

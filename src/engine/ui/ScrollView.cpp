@@ -97,6 +97,30 @@ void ScrollView::setVerticalNormalizedPosition(float position) {
     syncScrollbar();
 }
 
+bool ScrollView::scrollIntoView(const SceneObject& element) {
+    SceneObject* viewport = owner()->find(viewportPath_);
+    const auto e = extents();
+    const auto viewToScreen = viewport ? RectTransform::toScreen(*viewport) : std::nullopt;
+    const auto elementToScreen = RectTransform::toScreen(element);
+    const auto frame = RectTransform::frameOf(element);
+    if (!e || !viewToScreen || !elementToScreen || !frame) return false;
+    // The element's top and bottom in viewport units.
+    const Affine2 toView = viewToScreen->inverse() * *elementToScreen;
+    const Rect r = frame->rect();
+    const float y0 = toView.apply(r.min).y;
+    const float y1 = toView.apply(r.max).y;
+    const float bottom = std::min(y0, y1), top = std::max(y0, y1);
+    float delta = 0.0f;
+    if (top > e->viewMax || top - bottom > e->viewHeight()) delta = e->viewMax - top;
+    else if (bottom < e->viewMin) delta = e->viewMin - bottom;
+    delta += overshoot(*e, delta);
+    if (delta == 0.0f) return false;
+    moveContentTo(contentY() + delta);
+    velocity_ = 0.0f;
+    syncScrollbar();
+    return true;
+}
+
 float ScrollView::contentY() const {
     const RectTransform* c = content();
     return c ? c->anchoredPosition().y : 0.0f;

@@ -10,6 +10,10 @@
 #include "engine/ui/Behaviour.h"
 #include "engine/ui/Signal.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace engine::ui {
 
 class RectTransform;
@@ -34,6 +38,9 @@ public:
     // outside 0..1 while stretched beyond an end. Content shorter than the viewport reads 1.
     float verticalNormalizedPosition() const;
     void setVerticalNormalizedPosition(float position);
+    // Moves the content the least way that shows all of `element` (one of its descendants) in the viewport, or
+    // its top when it is taller, within the content's limits; true when it moved.
+    bool scrollIntoView(const SceneObject& element);
     // Canvas units per second the content glides at.
     float velocity() const { return velocity_; }
     void stopMovement() { velocity_ = 0.0f; }

@@ -30,7 +30,7 @@ Text::Text() : Graphic(false) {}
 Text::~Text() = default;
 
 void Text::render(DrawContext& context, const Request& request) {
-    rendered_ = request;
+    drawn_ = request;
     texture_.reset();
     if (context.backend && !request.text.empty() && !request.font.empty()) {
         texture_ = context.backend->renderText(
@@ -41,7 +41,7 @@ void Text::render(DrawContext& context, const Request& request) {
     renderedSize_ = texture_ ? Vec2{texture_->width() / s, texture_->height() / s} : Vec2{};
 }
 
-void Text::ensureRendered(DrawContext& context, const Rect& rect) {
+Text::Request Text::requestFor(const DrawContext& context, const Rect& rect) const {
     const float s = context.canvasScale;
     Request want;
     want.text = text_;
@@ -50,9 +50,12 @@ void Text::ensureRendered(DrawContext& context, const Rect& rect) {
     want.wrapWidth = wrap_ ? std::max(1, static_cast<int>(rect.width() * s)) : 0;
     want.fitHeight = bestFit_ ? static_cast<int>(rect.height() * s) : 0;
     want.lineAlign = lineAlignOf(alignment_);
-    // The cache holds the request before any shrinking, so a fitted text is not re-fitted every frame.
-    if (want == rendered_) return;
-    const Request asked = want;
+    return want;
+}
+
+// Renders at the asked size, then smaller until the text fits its rectangle; the last render is the answer.
+int Text::fit(DrawContext& context, const Rect& rect, Request want) {
+    const float s = context.canvasScale;
     render(context, want);
     const int minPixels = std::max(1, static_cast<int>(std::lround(minSize_ * s)));
     for (int attempt = 0; bestFit_ && texture_ && attempt < shrinkAttempts; ++attempt) {
@@ -64,7 +67,23 @@ void Text::ensureRendered(DrawContext& context, const Rect& rect) {
         want.pixelSize = std::max(minPixels, static_cast<int>(want.pixelSize * factor * 0.97f));
         render(context, want);
     }
-    rendered_ = asked;
+    return want.pixelSize;
+}
+
+int Text::fittedPixelSize(DrawContext& context, const Rect& rect) {
+    // Kept by the request before any shrinking, so a fitted text is not fitted again every frame.
+    const Request asked = requestFor(context, rect);
+    if (asked == fitAsked_ && fitted_ > 0) return fitted_;
+    fitAsked_ = asked;
+    fitted_ = fit(context, rect, asked);
+    return fitted_;
+}
+
+void Text::ensureRendered(DrawContext& context, const Rect& rect) {
+    const int fitted = fittedPixelSize(context, rect);
+    Request wanted = fitAsked_;
+    wanted.pixelSize = sizeCap_ > 0 ? std::min(fitted, sizeCap_) : fitted;
+    if (!(wanted == drawn_)) render(context, wanted);
 }
 
 Rect Text::placedArea(const Rect& rect, Vec2 size) const {

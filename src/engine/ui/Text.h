@@ -62,6 +62,15 @@ public:
         hasPlate_ = true;
     }
 
+    // The pixel size the text takes in `rect` on its own: its font size, shrunk to fit when asked. Renders
+    // what it must to find out; asked again with nothing changed, it answers from the last time.
+    int fittedPixelSize(DrawContext& context, const Rect& rect);
+    // A largest pixel size, which the members of a text-size group share; 0 for none.
+    int sizeCap() const { return sizeCap_; }
+    void setSizeCap(int pixels) { sizeCap_ = pixels; }
+    // The pixel size of the picture last drawn.
+    int drawnPixelSize() const { return drawn_.pixelSize; }
+
     // Size of the last rendered text in canvas units (zero before the first drawing).
     Vec2 renderedSize() const { return renderedSize_; }
     // Times the picture was rendered; lets tests and benchmarks see the cache at work.
@@ -79,6 +88,8 @@ private:
         TextRequest::LineAlign lineAlign = TextRequest::LineAlign::Left;
         bool operator==(const Request&) const = default;
     };
+    Request requestFor(const DrawContext& context, const Rect& rect) const;
+    int fit(DrawContext& context, const Rect& rect, Request want);
     void ensureRendered(DrawContext& context, const Rect& rect);
     void render(DrawContext& context, const Request& request);
     Rect placedArea(const Rect& rect, Vec2 size) const;
@@ -94,7 +105,12 @@ private:
     bool hasPlate_ = false;
     Plate plate_;
 
-    Request rendered_;
+    int sizeCap_ = 0;
+
+    // What the picture shows, and the last fit asked for with its answer.
+    Request drawn_;
+    Request fitAsked_;
+    int fitted_ = 0;
     std::unique_ptr<Texture> texture_;
     Vec2 renderedSize_;
     int renderCount_ = 0;

@@ -1,7 +1,5 @@
 #include "engine/ui/UiRoot.h"
 
-#include <filesystem>
-#include <initializer_list>
 #include <string>
 
 #include "engine/Engine.h"
@@ -13,32 +11,8 @@
 
 namespace engine::ui {
 
-namespace {
-
-constexpr const char* systemFontDir = "/usr/share/fonts/truetype/dejavu/";
-
-std::string firstExisting(std::initializer_list<std::string> files) {
-    std::error_code ec;
-    for (const auto& f : files)
-        if (std::filesystem::exists(f, ec)) return f;
-    return {};
-}
-
-Fonts findFonts(const std::string& assetDir) {
-    const std::string own = assetDir + "/Fonts/";
-    Fonts fonts;
-    fonts.regular = firstExisting({own + "DejaVuSans.ttf", std::string(systemFontDir) + "DejaVuSans.ttf"});
-    fonts.bold = firstExisting({own + "DejaVuSans-Bold.ttf", std::string(systemFontDir) + "DejaVuSans-Bold.ttf"});
-    if (fonts.bold.empty()) fonts.bold = fonts.regular;
-    if (fonts.regular.empty())
-        log::error("No interface font in " + own + " or " + systemFontDir + "; interface texts stay blank");
-    return fonts;
-}
-
-}  // namespace
-
 UiRoot::UiRoot(Engine& engine)
-    : engine_(engine), events_([this](Vec2 at) { return raycast(at); }), fonts_(findFonts(engine.options().assetDir)) {
+    : engine_(engine), events_([this](Vec2 at) { return raycast(at); }), fonts_(engine.fonts()) {
     registerInterfaceComponents(engine.sceneLoader(), engine.tweens(), engine.camera());
     engine.input().setInterface(this);
     engine.setOverlay([this](DrawList& list) { draw(list); });
