@@ -17,6 +17,7 @@
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
 #include "game/KeyShortcuts.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace app;
@@ -25,16 +26,9 @@ namespace {
 
 const fs::path scripts = fs::path(SOLITAIRE_TEST_DATA_DIR) / "automation";
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "automation_test_XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
+// Each run of the program in a folder of its own.
+struct TempDir : TempFolder {
+    TempDir() : TempFolder("automation-test") {}
 };
 
 std::string readFile(const fs::path& file) {

@@ -18,6 +18,7 @@
 #include "engine/Sprite.h"
 #include "engine/TouchHandler.h"
 #include "engine/WorldText.h"
+#include "temp_folder.h"
 
 using namespace engine;
 
@@ -440,12 +441,9 @@ TEST_F(PointerTest, ScreenAndWorldConvertBothWays) {
 
 class PreferenceStoreTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const TempFolder temporary{"prefs"};
+    const std::filesystem::path dir = temporary.path;
     std::string file() const { return (dir / "preferences.json").string(); }
-    void SetUp() override { std::filesystem::create_directories(dir); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 };
 
 TEST_F(PreferenceStoreTest, ValuesSurviveFlushAndReload) {
@@ -594,9 +592,8 @@ TEST_F(EngineTest, BackKeyIsSeenForOneFrame) {
 
 class SceneLoadingTest : public ::testing::Test {
 protected:
-    std::filesystem::path assets = std::filesystem::temp_directory_path() /
-                                   ("scenes-" +
-                                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const TempFolder temporary{"scenes"};
+    const std::filesystem::path assets = temporary.path;
     void SetUp() override {
         std::filesystem::create_directories(assets / "Scenes");
         nlohmann::json rows = nlohmann::json::array();
@@ -606,7 +603,6 @@ protected:
                             {"children", {{{"name", "Cell"}, {"components", {{"collider", {{"size", {1, 1, 1}}}}}}}}}});
         std::ofstream(assets / "Scenes" / "Big.json") << nlohmann::json{{"objects", rows}}.dump();
     }
-    void TearDown() override { std::filesystem::remove_all(assets); }
 };
 
 TEST_F(SceneLoadingTest, BackgroundLoadReportsProgressAndWaitsForActivation) {

@@ -18,6 +18,7 @@
 #include "platform/SdlBackend.h"
 #include "platform/SdlEvents.h"
 #include "platform/SdlTexture.h"
+#include "temp_folder.h"
 
 using engine::Color;
 using engine::DrawList;
@@ -30,16 +31,8 @@ namespace {
 
 const char* const dejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "platform_test_XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
+struct TempDir : TempFolder {
+    TempDir() : TempFolder("platform-test") {}
 };
 
 struct Rgba {

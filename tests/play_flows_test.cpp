@@ -16,6 +16,7 @@
 
 #include "app/Application.h"
 #include "app/SolitaireGame.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -167,12 +168,6 @@ struct Flow {
 
 class PlayFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("solitaire-play-flows-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // Runs a flow's script headless in a folder of its own; returns the exit status.
     int play(const Flow& flow, fs::path& folder) {
         folder = dir / flow.script;
@@ -186,7 +181,8 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    fs::path dir;
+    const TempFolder temporary{"solitaire-play-flows"};
+    const fs::path dir = temporary.path;
 };
 
 std::string readFile(const fs::path& file) {

@@ -23,6 +23,7 @@
 #include "persistence/GameDataFile.h"
 #include "persistence/GameDataFormat.h"
 #include "persistence/GameDataLimits.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -725,8 +726,6 @@ namespace {
 class ApplicationEventsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "save-events-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data());
         engine = std::make_unique<engine::Engine>(nullptr, engine::EngineOptions{SOLITAIRE_ASSET_DIR, folder});
         host = std::make_unique<SolitaireGame>();
         ASSERT_EQ(host->applyOptions({}), "");
@@ -736,7 +735,6 @@ protected:
     void TearDown() override {
         host.reset();
         engine.reset();
-        fs::remove_all(folder);
     }
     void send(engine::InputEvent::Kind kind) {
         engine->pushEvent(engine::InputEvent::of(kind));
@@ -744,7 +742,8 @@ protected:
     }
     std::string savePath() const { return folder + "/gameData.dat"; }
 
-    std::string folder;
+    const TempFolder temporary{"save-events"};
+    const std::string folder = temporary.path.string();
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<SolitaireGame> host;
 };
@@ -768,8 +767,8 @@ TEST_F(ApplicationEventsTest, GoingToTheBackgroundAndQuittingSaveTheGameAndFlush
 TEST_F(SaveResumeTest, TheStandardFormatterReadsOurSavedGamesAsWeDo) {
     if (std::system("command -v mono >/dev/null 2>&1 && command -v mcs >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "mono and mcs are not installed (apt-get install mono-devel)";
-    std::string pattern = (fs::temp_directory_path() / "save-interop-XXXXXX").string();
-    const std::string folder = ::mkdtemp(pattern.data());
+    const TempFolder temporary("save-interop");
+    const std::string folder = temporary.path.string();
     const std::string helper = folder + "/helper";
     const std::string build = std::string(SOLITAIRE_TEST_DATA_DIR) + "/../../tools/interop/build.sh " + helper + " >" +
                               folder + "/build.log 2>&1";
@@ -815,12 +814,11 @@ TEST_F(SaveResumeTest, TheStandardFormatterReadsOurSavedGamesAsWeDo) {
         game->saveOnLeaving();
         EXPECT_EQ(monoDump(savePath()), gamedata_text::textOf(savedFile()));
     }
-    fs::remove_all(folder);
 }
 
 TEST(SaveResumeProgram, ClosingTheWindowAndStartingAgainResumesTheGame) {
-    std::string pattern = (fs::temp_directory_path() / "save-program-XXXXXX").string();
-    const fs::path folder = ::mkdtemp(pattern.data());
+    const TempFolder temporary("save-program");
+    const fs::path& folder = temporary.path;
     const std::string scripts = std::string(SOLITAIRE_TEST_DATA_DIR) + "/save/";
     const auto runScript = [&folder, &scripts](const std::string& script, const std::string& seed) {
         const std::string command = "cd '" + folder.string() + "' && '" SOLITAIRE_BINARY "' --headless --seed " + seed +
@@ -841,5 +839,4 @@ TEST(SaveResumeProgram, ClosingTheWindowAndStartingAgainResumesTheGame) {
     const nlohmann::json undone = dump("undone.json");
     EXPECT_EQ(undone["moveList"].size(), 2u);
     EXPECT_EQ(undone["piles"]["PileWaste"].size(), 2u);
-    fs::remove_all(folder);
 }

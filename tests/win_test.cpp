@@ -11,6 +11,7 @@
 #include "engine/ui/UiRoot.h"
 #include "app/SolitaireGame.h"
 #include "input_fixture.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -462,8 +463,8 @@ TEST_F(WinTest, TheAutoCompleteDealRunsDownFromKingsInAlternatingColours) {
 
 // The program's own wiring: the quit listener records the win before anything else sees the game.
 TEST(WinProgramTest, QuitDuringAutoCompleteThroughTheGameHost) {
-    const std::string data =
-        (std::filesystem::temp_directory_path() / ("solitaire-win-" + std::to_string(::getpid()))).string();
+    const TempFolder temporary("solitaire-win");
+    const std::string data = temporary.path.string();
     auto engine = std::make_unique<engine::Engine>(nullptr, engine::EngineOptions{SOLITAIRE_ASSET_DIR, data});
     auto host = std::make_unique<SolitaireGame>();
     app::GameOptions options;
