@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "game/GameScript.h"
 #include "game/KeyShortcuts.h"
+#include "game/SolverController.h"
 
 void GameScript::frameStep() {
     const Screen screen = currentScreen();
@@ -27,4 +28,5 @@ void GameScript::frameStep() {
         hintCancelled = false;
         vegasWarningActivated = false;
     }
+    solver->frame();
 }

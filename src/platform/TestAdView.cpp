@@ -175,8 +175,9 @@ void TestAdView::setBanner(bool shown, engine::Color background, int heightPixel
     banner_->setActive(shown);
     if (!shown) return;
     // The strip is the ad's width, centred at the top, so whatever lies beside it stays in sight.
-    const float adWidth = (tablet ? tabletBannerWidth : phoneBannerWidth) * density;
-    const float adHeight = (tablet ? tabletBannerHeight : phoneBannerHeight) * density;
+    const float d = density > 0.0f ? density : 1.0f;
+    const float adWidth = (tablet ? tabletBannerWidth : phoneBannerWidth) * d;
+    const float adHeight = (tablet ? tabletBannerHeight : phoneBannerHeight) * d;
     const float screenWidth = static_cast<float>(root_->getComponent<engine::ui::Canvas>()->screenWidth());
     const float stripWidth = std::min(adWidth, screenWidth);
     const float fit = std::min({1.0f, stripWidth / adWidth, static_cast<float>(heightPixels) / adHeight});
