@@ -142,13 +142,31 @@ Check statsColumn(std::string dump, const std::string& column, json expected) {
         std::move(expected)};
 }
 
+// How far a customization list is scrolled: its content's top above its viewport's top, in whole pixels.
+Check scrolledBy(std::string dump, const std::string& list, double expected) {
+    return {std::move(dump), list + " scrolled",
+            [list](const json& d) {
+                const std::string view = "Canvas/customizationPopup/Mask/" + list + "/Viewport";
+                double viewTop = 0.0, contentTop = 0.0;
+                for (const json& e : d.at("interface")) {
+                    if (e.at("path") == view) viewTop = e.at("rect")[1].get<double>();
+                    if (e.at("path") == view + "/Content") contentTop = e.at("rect")[1].get<double>();
+                }
+                return json(std::round(viewTop - contentTop));
+            },
+            expected};
+}
+
 // An interface element by its full path from its canvas: its text, whether it is shown, its rectangle in
-// pixels or its top edge.
+// pixels, its top edge or its height.
 Check canvasElement(std::string dump, const std::string& path, const std::string& field, json expected) {
     return {std::move(dump), path + " " + field,
             [path, field](const json& d) {
                 for (const json& e : d.at("interface"))
-                    if (e.at("path") == path) return field == "top" ? e.at("rect")[1] : e.at(field);
+                    if (e.at("path") == path) {
+                        if (field == "top") return e.at("rect")[1];
+                        return field == "height" ? e.at("rect")[3] : e.at(field);
+                    }
                 return json("no element " + path);
             },
             std::move(expected)};
@@ -294,6 +312,28 @@ TEST_F(PlayFlowTest, ScriptedFlowsOnTheTable) {
          {value("chosen", "/cardsToDraw", 1), value("chosen", "/cardsToDrawNext", 3),
           value("chosen", "/toast/text", "Takes effect in the next game"), value("dealt", "/cardsToDraw", 3),
           value("dealt", "/cardsToDrawNext", 3)}},
+        {"settings_modes",
+         deal + " --ads off",
+         {value("vegas_chosen", "/vegasScoring", false), value("vegas_chosen", "/vegasScoringNext", true),
+          value("vegas_chosen", "/scoreDisplay", "Score: 0"), value("vegas_dealt", "/vegasScoring", true),
+          value("vegas_dealt", "/vegasCumulative", false), value("vegas_dealt", "/scoreDisplay", "Score: -52$"),
+          value("cumulative_chosen", "/vegasCumulative", false), value("cumulative_chosen", "/cardsToDraw", 1),
+          value("cumulative_dealt", "/vegasCumulative", true), value("cumulative_dealt", "/cardsToDraw", 3),
+          value("standard_chosen", "/vegasScoring", true), value("standard_chosen", "/cardsToDraw", 3),
+          value("standard_chosen", "/scoreDisplay", "Score: -52$"), value("standard_dealt", "/vegasScoring", false),
+          value("standard_dealt", "/cardsToDraw", 1), value("standard_dealt", "/scoreDisplay", "Score: 0")}},
+        {"customization_rotated",
+         "--ads off",
+         {value("portrait", "/currentPopup", "customization"), value("portrait", "/landscape", false),
+          value("portrait", "/backSet", 13), element("portrait", "customizationPopup/Mask", "height", 856.0),
+          element("portrait", "customizationPopup/Mask/BackScrollView", "shown", true),
+          element("portrait", "customizationPopup/Mask/FrontScrollView", "shown", false),
+          element("portrait", "customizationPopup/Mask/BackScrollView/Viewport/Content/Back13/Selected", "shown", true),
+          element("portrait", "customizationPopup/Mask/BackScrollView/Viewport/Content/Back1/Selected", "shown", false),
+          scrolledBy("portrait", "BackScrollView", 471.0), value("landscape", "/landscape", true),
+          element("landscape", "customizationPopup/Mask", "height", 524.0),
+          element("landscape", "customizationPopup/Mask/BackScrollView", "shown", true),
+          scrolledBy("landscape", "BackScrollView", 678.0)}},
         {"settings_scoring",
          deal,
          {value("scoring", "/currentPopup", "scoring"), element("scoring", "scoringPopup", "shown", true),

@@ -139,26 +139,44 @@ private:
     std::set<std::string> seen_;
 };
 
-// A late-game table: the foundations built up to random heights, the rest dealt at random onto the columns
-// (face down under one face-up top card) and the stock.
-solver::Table smallTable(std::mt19937& random, int draw, int redeals, bool movesBack) {
+struct Rules {
+    int draw, redeals;
+    bool movesBack;
+};
+
+// A late-game table: the foundations built up to random heights from `lowest` to `lowest + 4`, the rest dealt at
+// random onto the columns (face down under one face-up top card) and the stock. With `runs`, each column's top
+// card then takes more face-up cards from the stock while one fits on it, so runs lie on cards they fit on.
+solver::Table smallTable(std::mt19937& random, const Rules& rules, int lowest, bool runs, int columns = 7) {
     solver::Table t;
-    t.draw = draw;
-    t.redeals = redeals;
-    t.foundationMovesBack = movesBack;
+    t.draw = rules.draw;
+    t.redeals = rules.redeals;
+    t.foundationMovesBack = rules.movesBack;
     std::vector<solver::CardId> rest;
     for (int s = 0; s < solver::suitCount; ++s) {
-        t.foundations[s] = std::uniform_int_distribution<int>(7, 11)(random);
+        t.foundations[s] = std::uniform_int_distribution<int>(lowest, lowest + 4)(random);
         for (int r = t.foundations[s] + 1; r <= 13; ++r) rest.push_back(solver::cardOf(s, r));
     }
     std::shuffle(rest.begin(), rest.end(), random);
     for (solver::CardId c : rest) {
-        const int pile = std::uniform_int_distribution<int>(0, solver::columnCount + 1)(random);
-        if (pile >= solver::columnCount) t.stock.push_back(c);
+        const int pile = std::uniform_int_distribution<int>(0, columns + 1)(random);
+        if (pile >= columns) t.stock.push_back(c);
         else t.columns[pile].push_back({c, false});
     }
-    for (auto& column : t.columns)
-        if (!column.empty()) column.back().faceUp = true;
+    for (auto& column : t.columns) {
+        if (column.empty()) continue;
+        column.back().faceUp = true;
+        for (bool grown = runs; grown;) {
+            grown = false;
+            for (std::size_t i = 0; i < t.stock.size(); ++i)
+                if (solver::fitsOn(t.stock[i], column.back().card)) {
+                    column.push_back({t.stock[i], true});
+                    t.stock.erase(t.stock.begin() + static_cast<long>(i));
+                    grown = true;
+                    break;
+                }
+        }
+    }
     return t;
 }
 
@@ -197,30 +215,111 @@ TEST(SolverTable, ProblemsOfBadTablesAreNamed) {
     EXPECT_THROW(SolverBridge::tableForDeal("0102", 1, false), std::invalid_argument);
 }
 
+// Every rule set, tables with and without face-up runs, and searches in one round or in many short ones: the
+// verdict is the plain search's.
 TEST(SolverCrossCheck, VerdictsOnSmallTablesMatchAPlainExhaustiveSearch) {
     std::mt19937 random(2024);
     int lost = 0, won = 0;
-    struct Rules {
-        int draw, redeals;
-        bool movesBack;
+    const Rules rules[] = {{1, -1, true}, {3, -1, true}, {3, 2, false}, {1, 0, true},  {3, 0, true},
+                           {1, 0, false}, {3, 0, false}, {3, 1, true},  {1, -1, false}};
+    struct Shape {
+        int lowest;
+        bool runs;
+        int columns;
     };
-    const Rules rules[] = {{1, -1, true}, {3, -1, true}, {3, 2, false}, {1, 0, true},
-                           {3, 0, true},  {1, 0, false}, {3, 0, false}};
+    const Shape shapes[] = {{7, false, 7}, {6, true, 7}, {6, false, 3}, {5, true, 4}};
     for (const Rules& rule : rules)
-        for (int i = 0; i < 50; ++i) {
-            const solver::Table t = smallTable(random, rule.draw, rule.redeals, rule.movesBack);
-            PlainSearch plain(300'000);
-            const std::optional<bool> expected = plain.winnable(t);
-            if (!expected) continue;
-            solver::Solver s;
-            const solver::Result r = s.solve(t);
-            ASSERT_NE(r.verdict, solver::Verdict::unknown);
-            EXPECT_EQ(r.verdict == solver::Verdict::won, *expected)
-                << "draw " << rule.draw << " redeals " << rule.redeals << " table " << i;
-            (*expected ? won : lost)++;
+        for (const Shape& shape : shapes)
+            for (int i = 0; i < 8; ++i) {
+                const solver::Table t = smallTable(random, rule, shape.lowest, shape.runs, shape.columns);
+                PlainSearch plain(60'000);
+                const std::optional<bool> expected = plain.winnable(t);
+                if (!expected) continue;
+                for (std::uint64_t firstRound : {0u, 3u}) {
+                    solver::Solver s;
+                    solver::Limits limits;
+                    limits.firstRound = firstRound;
+                    const solver::Result r = s.solve(t, limits);
+                    ASSERT_NE(r.verdict, solver::Verdict::unknown);
+                    EXPECT_EQ(r.verdict == solver::Verdict::won, *expected)
+                        << "draw " << rule.draw << " redeals " << rule.redeals << " back " << rule.movesBack
+                        << " lowest " << shape.lowest << " runs " << shape.runs << " table " << i << " first round "
+                        << firstRound;
+                }
+                (*expected ? won : lost)++;
+            }
+    EXPECT_GE(lost, 12) << won << " won";
+    EXPECT_GT(won, 150);
+}
+
+// The eight of spades can reach a red nine only if the ten of hearts comes back first to free the nine under it,
+// though nothing is ever put on the ten: one pass through the stock, drawing one.
+TEST(SolverCrossCheck, AFoundationCardComesBackToFreeTheOneUnderIt) {
+    auto card = [](const char* name) {
+        const std::string ranks = "A23456789TJQK", suits = "DHSC";
+        return solver::cardOf(static_cast<int>(suits.find(name[1])), static_cast<int>(ranks.find(name[0])) + 1);
+    };
+    auto column = [&](std::initializer_list<const char*> down, const char* up) {
+        std::vector<solver::TableCard> cards;
+        for (const char* c : down) cards.push_back({card(c), false});
+        cards.push_back({card(up), true});
+        return cards;
+    };
+    solver::Table t;
+    t.columns[0] = column({"KH", "QS", "TS", "QC"}, "JD");
+    t.columns[1] = column({"JS", "KS", "9S", "7S"}, "8S");
+    t.columns[2] = column({}, "JH");
+    for (const char* c : {"TC", "KD", "QD", "9C", "QH", "KC", "JC"}) t.stock.push_back(card(c));
+    t.foundations = {10, 10, 6, 8};
+    t.draw = 1;
+    t.redeals = 0;
+    ASSERT_EQ(t.problem(), "");
+    EXPECT_EQ(PlainSearch(1'000'000).winnable(t), std::optional<bool>(true));
+    solver::Solver s;
+    EXPECT_EQ(s.solve(t).verdict, solver::Verdict::won);
+}
+
+// Face-up cards that lie out of order (as the developer deals leave them) are searched without the shortcuts that
+// rely on proper runs.
+TEST(SolverCrossCheck, FaceUpCardsOutOfOrderAreSearchedAsTheyLie) {
+    std::mt19937 random(77);
+    int checked = 0;
+    for (int i = 0; i < 16; ++i) {
+        solver::Table t = smallTable(random, {1, -1, true}, 7, false);
+        for (auto& column : t.columns)
+            for (solver::TableCard& c : column) c.faceUp = c.faceUp || random() % 2 == 0;
+        for (auto& column : t.columns)
+            for (std::size_t k = 1; k < column.size(); ++k)
+                if (column[k - 1].faceUp) column[k].faceUp = true;
+        PlainSearch plain(300'000);
+        const std::optional<bool> expected = plain.winnable(t);
+        if (!expected) continue;
+        solver::Solver s;
+        EXPECT_EQ(s.solve(t).verdict == solver::Verdict::won, *expected) << "table " << i;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
+// The visited table forgets exactly the keys it is told to, whatever their neighbours in the probe runs.
+TEST(SolverVisitedTable, ErasedKeysAreForgottenAndTheOthersKept) {
+    std::mt19937_64 random(9);
+    solver::VisitedTable table;
+    std::set<std::uint64_t> expected;
+    std::vector<std::uint64_t> keys;
+    for (int i = 0; i < 20000; ++i) {
+        // Few distinct low bits, so probe runs grow long and wrap around.
+        const std::uint64_t key = (random() << 12) | (random() % 64);
+        keys.push_back(key);
+        EXPECT_EQ(table.insert(key) == solver::VisitedTable::Insert::added, expected.insert(key).second);
+        if (i % 3 == 0) {
+            const std::uint64_t gone = keys[random() % keys.size()];
+            if (expected.erase(gone)) table.erase(gone);
         }
-    EXPECT_GE(lost, 5) << won << " won";
-    EXPECT_GT(won, 100);
+    }
+    EXPECT_EQ(table.size(), expected.size());
+    for (std::uint64_t key : keys)
+        EXPECT_EQ(table.insert(key) == solver::VisitedTable::Insert::known, expected.count(key) == 1);
 }
 
 class SolverReplayTest : public RulesTest {
@@ -263,7 +362,7 @@ TEST_F(SolverReplayTest, WonLinesReplayThroughTheGameToAWonTable) {
             deal(seed, draw, vegas);
             solver::Solver s;
             solver::Limits limits;
-            limits.nodes = 200'000;
+            limits.nodes = 50'000;
             const solver::Result r = s.solve(SolverBridge::tableOf(*game), limits);
             if (r.verdict != solver::Verdict::won) continue;
             ++wins;
@@ -283,7 +382,7 @@ TEST_F(SolverReplayTest, PositionsAlongAWinningLineAreNeverLost) {
             deal(seed, draw, vegas);
             solver::Solver s;
             solver::Limits limits;
-            limits.nodes = 200'000;
+            limits.nodes = 50'000;
             const solver::Result root = s.solve(SolverBridge::tableOf(*game), limits);
             if (root.verdict != solver::Verdict::won) continue;
             std::size_t at = 0;

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "engine/WebClient.h"
+#include "game/DailyDeal.h"
 
 namespace app {
 
@@ -71,6 +72,17 @@ void parseGameDataUrl(CommandLine& c, const std::string& value) {
     c.game.gameDataUrl = value;
 }
 
+bool parseOnOff(const std::string& name, const std::string& value) {
+    if (value != "on" && value != "off") throw UsageError(name + " needs on or off (got \"" + value + "\")");
+    return value == "on";
+}
+
+void parseDate(CommandLine& c, const std::string& value) {
+    if (!dailyDeal::parseDay(value))
+        throw UsageError("--date needs a calendar date YYYY-MM-DD, e.g. 2026-12-24 (got \"" + value + "\")");
+    c.game.date = value;
+}
+
 void parseStartScene(CommandLine& c, const std::string& value) {
     if (value != "loading" && value != "splash" && value != "game")
         throw UsageError("--start-scene needs loading, splash or game (got \"" + value + "\")");
@@ -130,6 +142,13 @@ const std::map<std::string, Option>& options() {
         {"--ad-sequence", {true, parseAdSequence}},
         {"--debug-deal", text("--debug-deal", [](CommandLine& c) -> std::string& { return c.game.debugDeal; })},
         {"--game-data-url", {true, parseGameDataUrl}},
+        {"--winnable-deals",
+         {true,
+          [](CommandLine& c, const std::string& v) { c.game.winnableDeals = parseOnOff("--winnable-deals", v); }}},
+        {"--solver-indicator",
+         {true,
+          [](CommandLine& c, const std::string& v) { c.game.solverIndicator = parseOnOff("--solver-indicator", v); }}},
+        {"--date", {true, parseDate}},
     };
     return table;
 }
@@ -166,6 +185,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         option.apply(result, value);
     }
     if (!result.screenshot.empty()) result.headless = true;
+    result.game.scripted = result.headless || !result.script.empty();
     if (!result.help) checkCombination(result);
     return result;
 }
@@ -182,6 +202,9 @@ std::string usage() {
            "  --scoring standard|vegas|cumulative\n"
            "  --debug-deal NAME     a developer deal: autocomplete, pileplacement, normalheight, maxheight\n"
            "  --game-data-url URL   the game-data server of the online check (http or https)\n"
+           "  --winnable-deals on|off   every new deal one the solver has proven winnable (default: the setting)\n"
+           "  --solver-indicator on|off the \"still winnable?\" mark in the info block (default: the setting)\n"
+           "  --date YYYY-MM-DD     the day of the daily deal (default: today in local time)\n"
            "  --start-scene loading|splash|game   the first scene (default: loading in a window, game headless)\n"
            "  --ads test|off        the built-in test ad network, or no full-screen ads (default test)\n"
            "  --ad-latency SECONDS  test network: time until a request is answered (default 1)\n"

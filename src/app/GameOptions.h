@@ -20,6 +20,13 @@ struct GameOptions {
     std::string debugDeal;
     // The game-data server's base address for the online check; empty: the stored setting, if any.
     std::string gameDataUrl;
+    // The solver's options for this run, over the stored settings; none when not given.
+    std::optional<bool> winnableDeals;
+    std::optional<bool> solverIndicator;
+    // The daily deal's date, "YYYY-MM-DD", in place of today's; empty when not given.
+    std::string date;
+    // A scripted or headless run: the solver's searches are limited by positions only, so answers repeat.
+    bool scripted = false;
 };
 
 }  // namespace app

@@ -11,6 +11,10 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "app/TouchCommands.h"
+#include "game/SolverBridge.h"
+#include "game/SolverController.h"
+#include "input/SolverStepPlay.h"
+#include "solver/Solver.h"
 #include "outbound/OutboundSettings.h"
 #include "persistence/PreferenceKeys.h"
 
@@ -48,12 +52,17 @@ void SolitaireGame::start(engine::Engine& engine) {
     }
     game_ = std::make_unique<GameScript>(engine, seed);
     game_->localization = localization_.get();
+    game_->solver->setDeterministic(options_.scripted);
+    game_->dailyDate = options_.date;
     // The choices are the first deal's; a resumed game keeps its own and they apply from the next deal.
     applyNextGameChoices();
     if (!options_.deal.empty()) game_->dealGameCode(options_.deal);
     outbound::applyOutboundSettings(*game_, engine.preferences(), engine.options().assetDir);
     game_->start();
     applyNextGameChoices();
+    if (options_.solverIndicator) game_->solver->setIndicator(*options_.solverIndicator);
+    if (options_.winnableDeals) game_->solver->setWinnableDeals(*options_.winnableDeals);
+    game_->showSolverChoices();
     startServices(engine);
     if (!options_.debugDeal.empty()) game_->playDebugDeal(options_.debugDeal);
     const auto leaving = [this] {
@@ -101,6 +110,25 @@ void SolitaireGame::dump(nlohmann::json& out) const {
     if (engine_) out["services"] = servicesState(*engine_);
 }
 
+void SolitaireGame::playSolverLine(app::AutomationContext& context, int steps) {
+    solver::Limits limits;
+    limits.nodes = 2'000'000;
+    limits.tableBytes = std::size_t{64} << 20;
+    const solver::Result result = solver::Solver().solve(SolverBridge::tableOf(*game_), limits);
+    if (result.verdict != solver::Verdict::won)
+        throw std::runtime_error(std::string("playsolver: the solver has no winning line here (") +
+                                 solver::verdictName(result.verdict) + ")");
+    const std::size_t count = steps > 0 ? std::min<std::size_t>(steps, result.line.size()) : result.line.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // A player who plays on after the auto-complete question has answered it no.
+        if (game_->currentPopup == GameScript::Popup::autocomplete) game_->hideAutoCompletePopup();
+        if (!playSolverStep(*game_, result.line[i]))
+            throw std::runtime_error("playsolver: step " + std::to_string(i + 1) + " is not allowed here");
+        // A quarter of a second per step, as a quick player would take.
+        context.advanceFrames(15);
+    }
+}
+
 void SolitaireGame::waitForOnlineCheck(app::AutomationContext& context, double seconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (online_ && online_->running() && std::chrono::steady_clock::now() < end) {
@@ -140,10 +168,27 @@ void SolitaireGame::addCommands(app::AutomationCommands& commands) {
     commands.add("replay", "replay", [this](app::ScriptArguments&) -> app::AutomationStep {
         return [this](app::AutomationContext&) { game_->resetGame(false); };
     });
+    commands.add("dailydeal", "dailydeal", [this](app::ScriptArguments&) -> app::AutomationStep {
+        return [this](app::AutomationContext&) { game_->playDailyDeal(); };
+    });
     commands.add("waitonline", "waitonline SECONDS", [this](app::ScriptArguments& a) -> app::AutomationStep {
         const double seconds = a.number("SECONDS");
         if (seconds < 0.0 || seconds > 600.0) throw app::ScriptError("SECONDS must lie between 0 and 600");
         return [this, seconds](app::AutomationContext& c) { waitForOnlineCheck(c, seconds); };
+    });
+    commands.add("waitsolver", "waitsolver SECONDS", [this](app::ScriptArguments& a) -> app::AutomationStep {
+        const double seconds = a.number("SECONDS");
+        if (seconds < 0.0 || seconds > 600.0) throw app::ScriptError("SECONDS must lie between 0 and 600");
+        return [this, seconds](app::AutomationContext&) {
+            const auto limit = std::chrono::milliseconds(static_cast<long long>(seconds * 1000.0));
+            if (!game_->solver->settle(limit)) engine::log::warning("waitsolver: the solver is still searching");
+        };
+    });
+    commands.add("playsolver", "playsolver STEPS", [this](app::ScriptArguments& a) -> app::AutomationStep {
+        const double steps = a.number("STEPS");
+        if (steps < 0.0 || steps > 10000.0 || steps != static_cast<int>(steps))
+            throw app::ScriptError("STEPS must be a whole number from 0 (the whole line) to 10000");
+        return [this, steps](app::AutomationContext& c) { playSolverLine(c, static_cast<int>(steps)); };
     });
     commands.add("debugdeal", "debugdeal autocomplete|pileplacement|normalheight|maxheight",
                  [this](app::ScriptArguments& a) -> app::AutomationStep {

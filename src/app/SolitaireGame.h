@@ -26,6 +26,10 @@ public:
     // "hand left|right": the handedness setting, applied to the table at once;
     // "newgame" and "replay": a new deal or the same deal again; "debugdeal NAME": a developer deal;
     // "waitonline SECONDS": runs frames until the online check has no download left, at most SECONDS of real time.
+    // "waitsolver SECONDS": waits, with game time standing still, until the solver has answered everything asked
+    // (at most SECONDS of real time), and takes the answers, so a script sees the same answers on every run;
+    // "playsolver STEPS": plays the first STEPS steps (0: all) of the solver's winning line from the table as it
+    // lies, a quarter of a second apart; fails when the solver finds no winning line.
     void addCommands(app::AutomationCommands& commands) override;
 
     GameScript* controller() const { return game_.get(); }
@@ -40,6 +44,7 @@ private:
     // A reminder whose time has come while the game runs is shown as a toast.
     void showDueReminders(engine::Engine& engine);
     nlohmann::json servicesState(engine::Engine& engine) const;
+    void playSolverLine(app::AutomationContext& context, int steps);
     // Moves the downloads on outside the frames, so a script's frames stay the same however fast the network is.
     void waitForOnlineCheck(app::AutomationContext& context, double seconds);
 

@@ -31,4 +31,12 @@ struct DealState {
     int kingSpaceBeforeReverseFoundationCheck = 0;
     // Asked when auto-complete becomes possible with its question; the auto-complete dialog sets it.
     std::function<void()> showAutoCompleteQuestion;
+
+    // ---- The daily deal ----
+    // The day of the deal in play, "YYYY-MM-DD", when it is a daily deal (a replay keeps it); else empty.
+    std::string dailyInPlay;
+    // The day the run takes as today (--date); empty: the device's local date.
+    std::string dailyDate;
+    // A tap on the daily deal waits for the solver to find it.
+    bool dailyPending = false;
 };

@@ -1,6 +1,7 @@
 // The per-frame step of the game: the screen check, the back key, the clock, the win test.
 #include "engine/Engine.h"
 #include "game/GameScript.h"
+#include "game/SolverController.h"
 
 void GameScript::frameStep() {
     const Screen screen = currentScreen();
@@ -26,4 +27,5 @@ void GameScript::frameStep() {
         hintCancelled = false;
         vegasWarningActivated = false;
     }
+    solver->frame();
 }

@@ -6,6 +6,7 @@
 #include "cards/Pile.h"
 #include "engine/Engine.h"
 #include "game/GameScript.h"
+#include "game/SolverController.h"
 
 namespace {
 
@@ -107,5 +108,8 @@ nlohmann::json GameScript::dumpState() const {
     addRulesState(state);
     addWinState(state);
     addDialogState(state);
+    solver->addState(state);
+    streaks.addState(state);
+    addDailyState(state);
     return state;
 }

@@ -11,6 +11,7 @@
 #include "engine/Saturating.h"
 #include "game/GameScript.h"
 #include "game/Move.h"
+#include "game/SolverController.h"
 #include "persistence/GameDataLimits.h"
 
 void GameScript::start() {
@@ -20,6 +21,7 @@ void GameScript::start() {
     // A deal given on the command line replaces the saved game; the saved settings and statistics still count.
     if (firstDeal_.empty()) gameDataLoaded = LoadGameData();
     else takeSavedSettings();
+    streaks.read(engine_.preferences());
     if (gameDataLoaded) {
         showResumedGame();
     } else {
@@ -36,6 +38,9 @@ void GameScript::start() {
     setUpDialogs();
     connectAutoCompleteButtons();
     if (gameDataLoaded) showResumedWinPopup();
+    readSolverSettings();
+    recallDailyDeal();
+    solver->dealt();
     frameCallback_ = engine_.addFrameCallback([this] { frameStep(); });
     wakeSource_ = engine_.addWakeSource([this] { return untilNextFrameNeeded(); });
 }
@@ -47,6 +52,15 @@ void GameScript::generateCards() {
 }
 
 void GameScript::shuffleCards() { random_.shuffle(cardList); }
+
+void GameScript::dealNewCards() {
+    if (const auto proven = solver->takeWinnableDeal(cardsToDraw, vegasScoring)) {
+        arrangeCardListWithGameCode(*proven);
+        return;
+    }
+    shuffleCards();
+    if (solver->winnableDeals()) showToast(text("WINNABLE_DEAL_NOT_READY"), 3);
+}
 
 void GameScript::initGame() {
     gameState = GameState::playing;
@@ -116,6 +130,12 @@ void GameScript::resetGameValues() {
 }
 
 void GameScript::resetGame(bool newGame) {
+    // The game being left behind unwon ends its draw mode's streak.
+    if (gameState != GameState::gamewon) streaks.ended(engine_.preferences(), cardsToDraw);
+    // A replay of the daily deal is still the daily deal.
+    if (newGame) dailyInPlay.clear();
+    dailyPending = false;
+    solver->dealStarting();
     resetGameValues();
     stopCardsITweens();
     if (autocompleteButton) {
@@ -129,8 +149,9 @@ void GameScript::resetGame(bool newGame) {
     UpdateScoreDisplay();
     UpdateTimeDisplay();
     for (const auto& pile : pileList) pile->Clear();
-    if (newGame) shuffleCards();
+    if (newGame) dealNewCards();
     addCardsToStockAndRebuildCode();
+    solver->dealt();
     deckPile->initDraw();
     distributeCards(0.0f);
     moveList.clear();

@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "game/Move.h"
 #include "game/SceneLookup.h"
+#include "game/SolverController.h"
 
 GameScript* GameScript::instance_ = nullptr;
 
@@ -16,6 +17,7 @@ GameScript::GameScript(engine::Engine& engine, std::uint64_t seed) : engine_(eng
     pileMaterial = std::make_shared<engine::Material>();
     pileMaterial->setTexture(&engine_.resources().texture("Textures/Piles/emptyPile"));
     findSceneObjects();
+    solver = std::make_unique<SolverController>(*this);
 }
 
 GameScript::~GameScript() {

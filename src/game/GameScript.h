@@ -48,6 +48,7 @@ class pileTable;
 class pileSuit;
 class pileDrag;
 class Move;
+class SolverController;
 struct WinBests;
 
 class GameScript : public CardTable,
@@ -79,6 +80,9 @@ public:
     void start();
     void generateCards();
     void shuffleCards();
+    // A new deal's order: the proven deal waiting when winnable deals are on, else a shuffle (with a toast saying
+    // the solver found none in time).
+    void dealNewCards();
     void initGame();
     void distributeCards(float initDelay);
     void WaitBeforeEnableCards(float seconds);
@@ -393,6 +397,27 @@ public:
     // The dimming plane's touch check, run as each press happens: a touch going down ends hint mode.
     void hintPlanePressed();
 
+    // ---- The solver in the game (game/SolverController.cpp; its settings rows in ui/SolverSettings.cpp) ----
+    // The "still winnable?" indicator and winnable deals from the preference store.
+    void readSolverSettings();
+    // The settings rows: each applies at once and is kept in the preference store.
+    void SetSolverIndicator(bool on);
+    void SetWinnableDeals(bool on);
+    void showSolverChoices();
+    // The losing move in the no-more-moves dialog and the par in the win dialog, from what the solver knows
+    // (ui/SolverDialogs.cpp).
+    void showSolverTexts();
+    // The no-more-moves dialog's button: closes it and undoes back to just before the move that lost the game.
+    void undoLosingMove();
+    // The new-game dialog's daily deal (game/DailyDealPlay.cpp): dealt at once when the solver has found it, else
+    // as soon as it does.
+    void playDailyDeal();
+    // "YYYY-MM-DD": the date given for the run, else today in local time.
+    std::string dailyDay() const;
+    // The daily record from the preference store, and whether the resumed game is a daily deal.
+    void recallDailyDeal();
+    void addDailyState(nlohmann::json& state) const;
+
     // ---- Model constants ----
     static constexpr int versionCode = 17064;
     static int GetVersionCode() { return versionCode; }
@@ -404,6 +429,9 @@ public:
     std::vector<std::unique_ptr<Move>> moveList;
     // The copies of the hint animation; their objects are removed when hint mode is left.
     std::vector<std::unique_ptr<Card>> hintCardList;
+
+    // ---- The solver in the game: its worker thread starts with the first search asked of it ----
+    std::unique_ptr<SolverController> solver;
 
 private:
     void findSceneObjects();
@@ -452,6 +480,10 @@ private:
     void applySelectionsToCards();
     void connectSettingsControls();
     void connectCustomizationItems();
+    void connectSolverSettings();
+    void connectSolverButtons();
+    // The daily deal's day and rules in the new-game dialog, and its search started early (ui/SolverDialogs.cpp).
+    void showDailyDealEntry();
     // The texts of every dialog in the player's language and the preview pictures (ui/InterfaceTexts.cpp).
     void applyInterfaceTexts();
 

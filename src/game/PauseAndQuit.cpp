@@ -2,10 +2,12 @@
 // return to the foreground shows again what the player left.
 #include "engine/Engine.h"
 #include "game/GameScript.h"
+#include "game/SolverController.h"
 
 void GameScript::saveOnLeaving() {
     // The saved game is then never a half-scored run: it holds the win the run was heading for.
     finishAutoCompleteBeforeQuit();
+    solver->leaving();
     SaveGameData();
     engine_.preferences().flush();
 }

@@ -1,5 +1,6 @@
 #include "game/WinStatistics.h"
 
+#include "engine/Engine.h"
 #include "engine/Saturating.h"
 #include "game/GameScript.h"
 #include "persistence/GameDataLimits.h"
@@ -34,6 +35,8 @@ int winTimeBonus(int seconds) { return seconds != 0 ? timeBonusNumerator / secon
 WinBests recordWinStatistics(GameScript& game) {
     DrawModeStatistics stats = statisticsOf(game);
     stats.gamesWon = engine::addSaturating(stats.gamesWon, 1, 0, persistence::kMaxCount);
+    game.streaks.won(game.engine().preferences(), game.cardsToDraw);
+    if (!game.dailyInPlay.empty()) game.dailyRecord.won(game.engine().preferences(), game.dailyInPlay);
     WinBests bests;
     if (game.vegasScoring)
         bests.score = storeIfBetter(stats.bestVegasScore, game.vegasScore, game.vegasScore > stats.bestVegasScore);

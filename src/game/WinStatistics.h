@@ -15,5 +15,5 @@ int winTimeBonus(int seconds);
 
 // Counts the win in the set of the game's draw mode (draw one, else draw three) and stores each result that beats
 // its best: the score of the game's scoring mode (an equal score is no new best), fewer moves, a shorter time
-// (a best of 0 means none is stored yet).
+// (a best of 0 means none is stored yet). The draw mode's win streak grows by one.
 WinBests recordWinStatistics(GameScript& game);

@@ -9,6 +9,7 @@
 #include "cards/Card.h"
 #include "cards/Pile.h"
 #include "cards/pileDeck.h"
+#include "cards/pileTable.h"
 #include "cards/pileWaste.h"
 #include "engine/BoxCollider.h"
 #include "engine/Engine.h"
@@ -16,6 +17,8 @@
 #include "engine/Sprite.h"
 #include "game/GameScript.h"
 #include "game/SceneLookup.h"
+#include "game/SolverBridge.h"
+#include "game/SolverController.h"
 #include "hints/GrayBackgroundForHint.h"
 
 namespace {
@@ -147,6 +150,33 @@ float playStockHint(GameScript& game, float t) {
     return t;
 }
 
+bool isTableau(const GameScript& game, const Pile* pile) {
+    for (const pileTable* column : game.tablePile)
+        if (column == pile) return true;
+    return false;
+}
+
+// Where a hint copy lands on `pile`: a step below a tableau pile's top card, on a foundation's top card, or on the
+// empty pile itself.
+engine::Vec3 landingOn(const GameScript& game, Pile& pile) {
+    const Card* top = pile.lastCard();
+    if (!top) return pile.position();
+    const engine::Vec3 at = top->gameobject->position();
+    return isTableau(game, &pile) ? engine::Vec3{at.x, at.y - game.cardVisibleYSpace, at.z} : at;
+}
+
+// The solver's next card move as a hint, put before the search's own; the search's hint of the same card goes.
+void putSolverMoveFirst(GameScript& game, const solver::Step& step) {
+    Card* card = game.getCard(SolverBridge::cardName(step.card));
+    Pile* target = game.getPile(SolverBridge::targetName(step.to));
+    Pile* from = card ? card->getPile() : nullptr;
+    if (!card || !target || !from) return;
+    std::vector<Card*> cards = isTableau(game, from) ? from->getToEnd(card) : std::vector<Card*>{card};
+    std::erase_if(game.hintMoveList, [card](const HintMove& hint) { return hint.getCard() == card; });
+    game.hintMoveList.insert(game.hintMoveList.begin(),
+                             HintMove(std::move(cards), landingOn(game, *target), HintMove::HintType::A, target));
+}
+
 }  // namespace
 
 void GameScript::setUpHintMode() {
@@ -182,7 +212,8 @@ void GameScript::EnterHintMode() {
         autocompleteButton->setLocalScale({1.0f, 1.0f, 1.0f});
         autoCompleteButtonWasAnimated = true;
     }
-    if (noMoreMove) {
+    // A position the solver has proven lost has no hint worth showing.
+    if (noMoreMove || solver->verdict() == solver::Verdict::lost) {
         if (autoCompleteButtonWasAnimated) pulseAutoCompleteButton();
         showNoMoreMovePopup();
         return;
@@ -199,11 +230,15 @@ void GameScript::EnterHintMode() {
     hintMoveList.clear();
     searchHintMoves();
     float t = firstHintAt;
+    // With the indicator on, the solver's winning line gives the first hint: a card move, or the stock.
+    const solver::Step* next = solver->nextStep();
+    if (next && !next->stock) putSolverMoveFirst(*this, *next);
+    if (next && next->stock) t = playStockHint(*this, t);
     for (const HintMove& hint : hintMoveList) {
         playCardHint(*this, hint, t);
         t += nextHintAfter;
     }
-    t = playStockHint(*this, t);
+    if (!next || !next->stock) t = playStockHint(*this, t);
     // The undimming fade's end leaves hint mode; it finds the controller when it runs.
     const auto leave = [] {
         if (GameScript* game = GameScript::instance()) game->QuitHintMode();

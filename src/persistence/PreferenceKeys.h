@@ -1,8 +1,9 @@
 // Every key the game keeps in the preference store, with its value type and the value read when it is absent.
 #pragma once
 
-// The game's settings, statistics and the game in progress travel in the saved-game file; the store only holds
-// the advertising counters and switches, the reminder registry and one start-up value.
+// The game's settings, statistics and the game in progress travel in the saved-game file; the store holds the
+// advertising counters and switches, the reminder registry, start-up and window values, and what later options
+// added without changing the saved game: the solver's settings, the win streaks and the daily deal's record.
 
 #include <optional>
 #include <string>
@@ -79,6 +80,25 @@ inline constexpr TextPreference storePage{"store_page"};
 inline constexpr TextPreference supportAddress{"support_address"};
 // The folder or site of the rules, privacy-policy and about pages.
 inline constexpr TextPreference pagesAddress{"pages_address"};
+
+// The solver in the game: the "still winnable?" indicator and winnable deals, 0 off (the default) or 1 on.
+inline constexpr IntPreference solverIndicator{"solver_indicator", 0};
+inline constexpr IntPreference winnableDeals{"winnable_deals", 0};
+// Consecutive games won, per draw mode, now and at best; zeroed with the other statistics.
+inline constexpr IntPreference winStreak1{"win_streak1", 0};
+inline constexpr IntPreference bestWinStreak1{"best_win_streak1", 0};
+inline constexpr IntPreference winStreak3{"win_streak3", 0};
+inline constexpr IntPreference bestWinStreak3{"best_win_streak3", 0};
+// The daily deal: days played and won, the current and best run of consecutive days won, and the last day
+// played and won as "YYYY-MM-DD".
+inline constexpr IntPreference dailyDaysPlayed{"daily_days_played", 0};
+inline constexpr IntPreference dailyDaysWon{"daily_days_won", 0};
+inline constexpr IntPreference dailyStreak{"daily_streak", 0};
+inline constexpr IntPreference dailyBestStreak{"daily_best_streak", 0};
+inline constexpr TextPreference dailyLastPlayed{"daily_last_played"};
+inline constexpr TextPreference dailyLastWon{"daily_last_won"};
+// The daily deal in play, "YYYY-MM-DD" and its game code, so a resumed game still counts for its day.
+inline constexpr TextPreference dailyGame{"daily_game"};
 
 }  // namespace preferences
 

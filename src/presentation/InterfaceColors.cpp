@@ -12,7 +12,7 @@ namespace {
 // The order in which the bar's pictures, then its labels, take a colour.
 constexpr std::array<const char*, 6> barButtons{"SettingsButton", "ScoresButton", "AutoCompleteButton",
                                                 "NewGameButton",  "UndoButton",   "HintButton"};
-constexpr std::array<const char*, 3> infoTexts{"TimeText", "ScoreText", "MoveText"};
+constexpr std::array<const char*, 4> infoTexts{"TimeText", "ScoreText", "MoveText", "Winnable"};
 constexpr float colorTime = 0.4f;
 
 engine::SceneObject* part(engine::SceneObject* block, const std::string& path) {

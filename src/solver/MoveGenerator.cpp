@@ -39,46 +39,97 @@ int MoveGenerator::remainingTalon(const Position& p, CardId* out) const {
 
 void MoveGenerator::generate(const Position& p, std::vector<Move>& out) const {
     const std::size_t first = out.size();
-    addTableauMoves(p, out);
-    addTalonMoves(p, out);
-    addFoundationBackMoves(p, out);
+    Landings landings;
+    findLandings(p, landings);
+    CardPlaces places;
+    findPlaces(p, places);
+    addTableauMoves(p, landings, places, out);
+    addTalonMoves(p, landings, places, out);
+    addFoundationBackMoves(p, landings, places, out);
+    order(out.data() + first, out.data() + out.size());
+}
+
+void MoveGenerator::order(Move* first, Move* last) {
     // A stable insertion sort: the lists are short, and a library stable sort would allocate every time.
-    for (std::size_t i = first + 1; i < out.size(); ++i) {
-        const Move m = out[i];
-        std::size_t j = i;
-        for (; j > first && out[j - 1].priority < m.priority; --j) out[j] = out[j - 1];
-        out[j] = m;
+    for (Move* i = first + 1; i < last; ++i) {
+        const Move m = *i;
+        Move* j = i;
+        for (; j > first && (j - 1)->priority < m.priority; --j) *j = *(j - 1);
+        *j = m;
     }
 }
 
-void MoveGenerator::addTableauMoves(const Position& p, std::vector<Move>& out) const {
-    std::array<int, columnCount> starts{};
-    for (int c = 1; c < columnCount; ++c) starts[c] = starts[c - 1] + p.length[c - 1];
+void MoveGenerator::findPlaces(const Position& p, CardPlaces& out) const {
+    for (int c = 0, s = 0; c < columnCount; s += p.length[c++])
+        for (int i = 0; i < p.length[c]; ++i)
+            out.place[p.cards[s + i]] = i < p.hidden[c] ? CardPlaces::faceDown : CardPlaces::faceUp;
+    const std::uint32_t reachable = reachableTalon(p);
+    for (int i = 0; i < talon_.size; ++i)
+        if (p.talon & (1u << i))
+            out.place[talon_.cards[i]] = (reachable & (1u << i)) ? CardPlaces::reachable : CardPlaces::talon;
+    for (int suit = 0; suit < suitCount; ++suit)
+        for (int rank = 1; rank <= p.foundation[suit]; ++rank) out.place[cardOf(suit, rank)] = CardPlaces::foundation;
+}
+
+void MoveGenerator::findLandings(const Position& p, Landings& out) const {
+    out.size = 0;
     const int firstEmpty = static_cast<int>(std::find(p.length.begin(), p.length.end(), 0) - p.length.begin());
-    for (int a = 0; a < columnCount; ++a) {
+    for (int b = 0, s = 0; b < columnCount; s += p.length[b++]) {
+        if (p.length[b] == 0 && b != firstEmpty) continue;
+        Landing l;
+        l.column = static_cast<std::uint8_t>(b);
+        l.empty = p.length[b] == 0;
+        if (!l.empty) l.holder = p.cards[s + p.length[b] - 1];
+        out.add(l);
+    }
+    // Which landings each card fits on: kings on the empty column, others on the two holders one rank higher
+    // of the other colour.
+    out.fitCount.fill(0);
+    for (int k = 0; k < out.size; ++k) {
+        const Landing& l = out.items[k];
+        if (l.empty) {
+            for (int suit = 0; suit < suitCount; ++suit) out.fit(cardOf(suit, 13), k);
+        } else if (rankOf(l.holder) > 1) {
+            const int firstSuit = isRed(l.holder) ? 2 : 0;
+            out.fit(cardOf(firstSuit, rankOf(l.holder) - 1), k);
+            out.fit(cardOf(firstSuit + 1, rankOf(l.holder) - 1), k);
+        }
+    }
+}
+
+void MoveGenerator::addTableauMoves(const Position& p, const Landings& landings, const CardPlaces& places,
+                                    std::vector<Move>& out) const {
+    for (int a = 0, s = 0; a < columnCount; s += p.length[a++]) {
         const int len = p.length[a];
         if (len == 0) continue;
         const int hid = p.hidden[a];
-        const CardId top = p.cards[starts[a] + len - 1];
+        const CardId top = p.cards[s + len - 1];
         if (p.fitsFoundation(top)) {
             const int bonus = (len - 1 == hid && hid > 0) ? 20 + hid : 0;
             out.push_back(makeMove(Move::Kind::tableauToFoundation, top, a, foundationTarget(suitOf(top)), 1,
                                    toFoundationFromTableau + bonus));
         }
         for (int i = hid; i < len; ++i) {
-            const CardId base = p.cards[starts[a] + i];
+            const CardId base = p.cards[s + i];
+            const int fitting = landings.fitCount[base];
+            if (fitting == 0) continue;
+            if (i > hid && shiftsNeedAUse_ && fitsOn(base, p.cards[s + i - 1]) &&
+                !uncoveredCardServes(p, places, p.cards[s + i - 1], base))
+                continue;
             const int priority = (i == hid && hid > 0) ? exposesHidden + hid : (i == 0 ? emptiesColumn : partOfRun);
-            for (int b = 0; b < columnCount; ++b) {
-                if (b == a) continue;
-                const bool fits = p.length[b] == 0 ? (b == firstEmpty && rankOf(base) == 13 && i > 0)
-                                                   : fitsOn(base, p.cards[starts[b] + p.length[b] - 1]);
-                if (fits) out.push_back(makeMove(Move::Kind::tableauToTableau, base, a, b, len - i, priority));
+            for (int k = 0; k < fitting; ++k) {
+                const Landing& l = landings.items[landings.fits[base][k]];
+                if (l.column == a) continue;
+                // A whole column moved to an empty one only reorders the columns.
+                if (l.empty && i == 0) continue;
+                out.push_back(makeMove(Move::Kind::tableauToTableau, base, a, l.column, len - i, priority));
             }
         }
     }
 }
 
-void MoveGenerator::addTalonMoves(const Position& p, std::vector<Move>& out) const {
+void MoveGenerator::addTalonMoves(const Position& p, const Landings& landings, const CardPlaces& places,
+                                  std::vector<Move>& out) const {
     std::array<CardId, 32> remaining{};
     std::array<int, 32> bit{};
     int n = 0;
@@ -89,7 +140,6 @@ void MoveGenerator::addTalonMoves(const Position& p, std::vector<Move>& out) con
         }
     if (n == 0) return;
     std::array<bool, 33> reached{};
-    const int firstEmpty = static_cast<int>(std::find(p.length.begin(), p.length.end(), 0) - p.length.begin());
     auto offer = [&](int k, int touches, int redeals) {
         if (reached[k]) return;
         reached[k] = true;
@@ -103,9 +153,10 @@ void MoveGenerator::addTalonMoves(const Position& p, std::vector<Move>& out) con
         };
         if (p.fitsFoundation(c))
             add(makeMove(Move::Kind::talonToFoundation, c, 0, foundationTarget(suitOf(c)), k, fromTalonToFoundation));
-        for (int b = 0; b < columnCount; ++b) {
-            const bool fits = p.length[b] == 0 ? (b == firstEmpty && rankOf(c) == 13) : fitsOn(c, p.top(b));
-            if (fits) add(makeMove(Move::Kind::talonToTableau, c, 0, b, k, fromTalonToTableau));
+        if (talonPlaysNeedAUse_ && !somethingCanJoin(places, c)) return;
+        for (int j = 0; j < landings.fitCount[c]; ++j) {
+            const Landing& l = landings.items[landings.fits[c][j]];
+            add(makeMove(Move::Kind::talonToTableau, c, 0, l.column, k, fromTalonToTableau));
         }
     };
     // This pass through the stock, then (when a turn-over is left) one whole pass after turning the waste over;
@@ -126,38 +177,79 @@ void MoveGenerator::addTalonMoves(const Position& p, std::vector<Move>& out) con
     }
 }
 
-void MoveGenerator::addFoundationBackMoves(const Position& p, std::vector<Move>& out) const {
+void MoveGenerator::addFoundationBackMoves(const Position& p, const Landings& landings, const CardPlaces& places,
+                                           std::vector<Move>& out) const {
     if (!foundationMovesBack_) return;
-    const int firstEmpty = static_cast<int>(std::find(p.length.begin(), p.length.end(), 0) - p.length.begin());
     for (int suit = 0; suit < suitCount; ++suit) {
         const int height = p.foundation[suit];
         if (height == 0) continue;
         const CardId c = cardOf(suit, height);
-        if (!worthBringingBack(p, c)) continue;
-        for (int b = 0; b < columnCount; ++b) {
-            const bool fits = p.length[b] == 0 ? (b == firstEmpty && height == 13) : fitsOn(c, p.top(b));
-            if (fits) out.push_back(makeMove(Move::Kind::foundationToTableau, c, suit, b, 1, backFromFoundation));
-        }
+        if (!worthBringingBack(p, places, c)) continue;
+        for (int j = 0; j < landings.fitCount[c]; ++j)
+            out.push_back(makeMove(Move::Kind::foundationToTableau, c, suit, landings.items[landings.fits[c][j]].column,
+                                   1, backFromFoundation));
     }
 }
 
-bool MoveGenerator::worthBringingBack(const Position& p, CardId c) const {
-    auto fitsC = [&](CardId x) { return fitsOn(x, c); };
-    int s = 0;
-    for (int col = 0; col < columnCount; ++col) {
-        for (int i = p.hidden[col]; i < p.length[col]; ++i)
-            if (fitsC(p.cards[s + i])) return true;
-        s += p.length[col];
-    }
-    for (int i = 0; i < talon_.size; ++i)
-        if ((p.talon & (1u << i)) && fitsC(talon_.cards[i])) return true;
-    for (int suit = 0; suit < suitCount; ++suit)
-        if (p.foundation[suit] > 0 && fitsC(cardOf(suit, p.foundation[suit]))) return true;
+bool MoveGenerator::worthBringingBack(const Position& p, const CardPlaces& places, CardId c) const {
+    if (somethingCanJoin(places, c)) return true;
     if (rankOf(c) == 1) return false;
     const CardId under = cardOf(suitOf(c), rankOf(c) - 1);
-    for (int col = 0; col < columnCount; ++col)
-        if (p.length[col] > 0 && fitsOn(under, p.top(col))) return true;
+    for (int col = 0, s = 0; col < columnCount; s += p.length[col++])
+        if (p.length[col] > 0 && fitsOn(under, p.cards[s + p.length[col] - 1])) return true;
     return false;
+}
+
+bool MoveGenerator::uncoveredCardServes(const Position& p, const CardPlaces& places, CardId uncovered,
+                                        CardId base) const {
+    if (p.fitsFoundation(uncovered)) return true;
+    const CardId twin = twinOf(base);
+    switch (places.place[twin]) {
+    case CardPlaces::faceUp: return true;
+    // From the foundation the twin comes back only to hold a card, and so does a talon card when the talon
+    // plays need a use.
+    case CardPlaces::foundation: return foundationMovesBack_ && somethingCanJoin(places, twin);
+    case CardPlaces::reachable: return !talonPlaysNeedAUse_ || somethingCanJoin(places, twin);
+    default: return false;
+    }
+}
+
+bool MoveGenerator::canJoin(const CardPlaces& places, CardId c) const {
+    switch (places.place[c]) {
+    case CardPlaces::faceUp:
+    case CardPlaces::talon:
+    case CardPlaces::reachable: return true;
+    case CardPlaces::foundation: return foundationMovesBack_;
+    default: return false;
+    }
+}
+
+bool MoveGenerator::somethingCanJoin(const CardPlaces& places, CardId holder) const {
+    const int rank = rankOf(holder);
+    if (rank == 1) return false;
+    // The two cards one rank lower of the other colour.
+    const int firstSuit = isRed(holder) ? 2 : 0;
+    return canJoin(places, cardOf(firstSuit, rank - 1)) || canJoin(places, cardOf(firstSuit + 1, rank - 1));
+}
+
+std::uint32_t MoveGenerator::reachableTalon(const Position& p) const {
+    std::array<int, 32> bit{};
+    int n = 0;
+    for (int i = 0; i < talon_.size; ++i)
+        if (p.talon & (1u << i)) bit[n++] = i;
+    std::uint32_t mask = 0;
+    if (n == 0) return mask;
+    if (p.waste > 0) mask |= 1u << bit[p.waste - 1];
+    for (int k = p.waste; k < n;) {
+        k = std::min(k + draw_, n);
+        mask |= 1u << bit[k - 1];
+    }
+    if (p.redeals == 0) return mask;
+    for (int k = 0; k < n;) {
+        k = std::min(k + draw_, n);
+        mask |= 1u << bit[k - 1];
+    }
+    return mask;
 }
 
 int MoveGenerator::equivalentWaste(const Position& p) const {
@@ -191,10 +283,18 @@ void MoveGenerator::apply(const Move& m, Position& p) const {
 
 bool MoveGenerator::safeFoundationMove(const Position& p, Move& m) const {
     const int lowest = *std::min_element(p.foundation.begin(), p.foundation.end());
-    auto safe = [&](CardId c) { return p.fitsFoundation(c) && rankOf(c) <= lowest + 1; };
-    for (int a = 0; a < columnCount; ++a) {
+    // Red cards need the black ones lower by one, and the other way round.
+    const int lowestRed = std::min(p.foundation[0], p.foundation[1]);
+    const int lowestBlack = std::min(p.foundation[2], p.foundation[3]);
+    auto safe = [&](CardId c) {
+        if (!p.fitsFoundation(c)) return false;
+        if (rankOf(c) <= 2) return true;
+        if (foundationMovesBack_) return rankOf(c) <= lowest + 1;
+        return rankOf(c) <= (isRed(c) ? lowestBlack : lowestRed) + 1;
+    };
+    for (int a = 0, s = 0; a < columnCount; s += p.length[a++]) {
         if (p.length[a] == 0) continue;
-        const CardId top = p.top(a);
+        const CardId top = p.cards[s + p.length[a] - 1];
         if (safe(top)) {
             m = makeMove(Move::Kind::tableauToFoundation, top, a, foundationTarget(suitOf(top)), 1, 0);
             return true;

@@ -11,18 +11,31 @@ namespace solver {
 
 class MoveGenerator {
 public:
-    MoveGenerator(const TalonOrder& talon, int draw, bool foundationMovesBack)
-        : talon_(talon), draw_(draw), foundationMovesBack_(foundationMovesBack) {}
+    // `shiftsNeedAUse`: leave out moves of a run that lies on a card it fits on unless that card can be used at
+    // once (see uncoveredCardServes). Only for tables whose face-up cards all lie in proper runs.
+    MoveGenerator(const TalonOrder& talon, int draw, int redeals, bool foundationMovesBack, bool shiftsNeedAUse)
+        : talon_(talon),
+          draw_(draw),
+          foundationMovesBack_(foundationMovesBack),
+          shiftsNeedAUse_(shiftsNeedAUse),
+          talonPlaysNeedAUse_(draw == 1 && redeals < 0) {}
 
     // Appends every move of `p` to `out` (sorted, most promising first). Moves that only reorder the columns are
     // left out: a whole column moved to an empty one, or a king sent to a second empty column.
     void generate(const Position& p, std::vector<Move>& out) const;
+    // Sorts moves by priority, highest first, keeping the order of equals.
+    static void order(Move* first, Move* last);
     // Plays `m` on `p`.
     void apply(const Move& m, Position& p) const;
     // A move to a foundation that no winning line could need to postpone, or false: a tableau top card (or, when
-    // drawing one card, the waste's top card) no lower card of any suit still needs, since every card below its
-    // rank lies on the foundations.
+    // drawing one card, the waste's top card) that no card could need to lie on. An ace or a two holds at most an
+    // ace, which can go to its foundation instead. Other cards: every card one lower of the other colour is on
+    // its foundation, and, when foundation cards may come back, every card one lower of any suit (so none of them
+    // could come back to be held).
     bool safeFoundationMove(const Position& p, Move& m) const;
+    // The talon cards (bits of the talon order) that touches on the stock can bring to the top of the waste,
+    // turn-overs included.
+    std::uint32_t reachableTalon(const Position& p) const;
     // The cards of the talon still in play, in talon order; returns how many.
     int remainingTalon(const Position& p, CardId* out) const;
     // The waste size that stands for `p`'s in the visited table. Without a turn-over limit, every waste size from
@@ -31,17 +44,62 @@ public:
     int equivalentWaste(const Position& p) const;
 
 private:
-    void addTalonMoves(const Position& p, std::vector<Move>& out) const;
-    void addTableauMoves(const Position& p, std::vector<Move>& out) const;
-    void addFoundationBackMoves(const Position& p, std::vector<Move>& out) const;
-    // Whether bringing foundation card `c` back to the tableau could serve: a card that fits on it can be moved
-    // now, or the card under it on its foundation could come back as well. A card brought back serves only to hold
+    // Where each card lies.
+    struct CardPlaces {
+        enum Place : std::uint8_t { faceDown, faceUp, talon, reachable, foundation };
+        std::array<std::uint8_t, cardCount> place{};
+    };
+    // Where a card or run can be put: on a column's top card or the first empty column.
+    struct Landing {
+        std::uint8_t column = 0;
+        bool empty = false;
+        CardId holder = 0;
+    };
+    struct Landings {
+        std::array<Landing, columnCount> items;
+        int size = 0;
+        // For each card, the landings it fits on.
+        std::array<std::array<std::uint8_t, columnCount>, cardCount> fits;
+        std::array<std::uint8_t, cardCount> fitCount{};
+        void add(const Landing& l) {
+            if (size < static_cast<int>(items.size())) items[size++] = l;
+        }
+        void fit(CardId c, int landing) {
+            if (fitCount[c] < fits[c].size()) fits[c][fitCount[c]++] = static_cast<std::uint8_t>(landing);
+        }
+    };
+    void findLandings(const Position& p, Landings& out) const;
+    void addTalonMoves(const Position& p, const Landings& landings, const CardPlaces& places,
+                       std::vector<Move>& out) const;
+    void addTableauMoves(const Position& p, const Landings& landings, const CardPlaces& places,
+                         std::vector<Move>& out) const;
+    void addFoundationBackMoves(const Position& p, const Landings& landings, const CardPlaces& places,
+                                std::vector<Move>& out) const;
+    // Whether bringing foundation card `c` back to the tableau could serve: a card that fits on it could join it,
+    // or the card under it on its foundation could come back as well. A card brought back serves only to hold
     // another, and whatever makes that card free could as well be done first.
-    bool worthBringingBack(const Position& p, CardId c) const;
+    bool worthBringingBack(const Position& p, const CardPlaces& places, CardId c) const;
+
+    void findPlaces(const Position& p, CardPlaces& out) const;
+    // Whether moving the run headed by `base` off `uncovered`, a card it fits on, lets `uncovered` serve next: it
+    // can go to its foundation, or the twin of `base` can be played onto it (from the tableau, where it then
+    // heads its column's face-up cards, from the talon or from its foundation, each as those moves allow). A
+    // winning line never needs such a move otherwise: until `uncovered` is used, the run could as well stay where
+    // it lies and be moved later, or never, with the same result.
+    bool uncoveredCardServes(const Position& p, const CardPlaces& places, CardId uncovered, CardId base) const;
+    // Whether card `c` could be played onto a card it fits on: it lies face up in the tableau, in the talon or,
+    // when foundation cards may come back, on its foundation.
+    bool canJoin(const CardPlaces& places, CardId c) const;
+    // Whether a card that fits on `holder` could join it (see canJoin).
+    bool somethingCanJoin(const CardPlaces& places, CardId holder) const;
 
     const TalonOrder& talon_;
     int draw_;
     bool foundationMovesBack_;
+    bool shiftsNeedAUse_;
+    // Drawing one card with no limit on turn-overs, every talon card can be had at any time, so playing one onto
+    // the tableau serves only to hold another card, and until then it could as well wait in the talon.
+    bool talonPlaysNeedAUse_;
 };
 
 }  // namespace solver

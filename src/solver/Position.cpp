@@ -13,6 +13,16 @@ void turnUpExposed(Position& p, int column) {
 
 }  // namespace
 
+bool Position::faceUpRunsProper() const {
+    int s = 0;
+    for (int c = 0; c < columnCount; ++c) {
+        for (int i = hidden[c] + 1; i < length[c]; ++i)
+            if (!fitsOn(cards[s + i], cards[s + i - 1])) return false;
+        s += length[c];
+    }
+    return true;
+}
+
 void Position::moveRun(int from, int to, int count) {
     const int fromEnd = start(from) + length[from];
     const int toEnd = start(to) + length[to];

@@ -41,6 +41,9 @@ struct Position {
     }
     // Whether `card` may go onto its foundation now.
     bool fitsFoundation(CardId card) const { return foundation[suitOf(card)] == rankOf(card) - 1; }
+    // Whether the face-up cards of every column lie in runs of falling rank and alternating colour, as play
+    // keeps them.
+    bool faceUpRunsProper() const;
     // Moves the top `count` cards of column `from` onto column `to`, turning up a newly exposed face-down card.
     void moveRun(int from, int to, int count);
     // Takes the top card of column `from` away (to a foundation), turning up a newly exposed face-down card.

@@ -43,6 +43,27 @@ void appendSteps(const Move& m, std::vector<Step>& out) {
     out.push_back(Step{false, m.card, m.to});
 }
 
+namespace {
+
+std::uint64_t mixed(std::uint64_t v) {
+    v = (v ^ (v >> 30)) * 0xBF58476D1CE4E5B9ull;
+    v = (v ^ (v >> 27)) * 0x94D049BB133111EBull;
+    return v ^ (v >> 31);
+}
+
+// Moves of nearly equal promise in an order of their own for each round and table.
+void reorder(std::uint64_t key, int round, Move* first, Move* last) {
+    constexpr int spread = 60;
+    std::uint64_t state = mixed(key ^ (static_cast<std::uint64_t>(round) * 0x9E3779B97F4A7C15ull));
+    for (Move* m = first; m != last; ++m) {
+        state = mixed(state + 0x9E3779B97F4A7C15ull);
+        m->priority = static_cast<std::int16_t>(m->priority + static_cast<int>(state % spread));
+    }
+    MoveGenerator::order(first, last);
+}
+
+}  // namespace
+
 Result Solver::solve(const Table& table, const Limits& limits) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point started = Clock::now();
@@ -52,7 +73,7 @@ Result Solver::solve(const Table& table, const Limits& limits) {
     moves_.clear();
     TalonOrder talon;
     Position root = positionOf(table, talon);
-    const MoveGenerator generator(talon, table.draw, table.foundationMovesBack);
+    const MoveGenerator generator(talon, table.draw, table.redeals, table.foundationMovesBack, root.faceUpRunsProper());
 
     Result result;
     std::vector<Step>& line = result.line;
@@ -76,41 +97,57 @@ Result Solver::solve(const Table& table, const Limits& limits) {
         if (limits.milliseconds <= 0) return false;
         return std::chrono::duration<double, std::milli>(Clock::now() - started).count() >= limits.milliseconds;
     };
-    auto expand = [&](const Position& p) {
+    bool stop = false;
+    int round = 0;
+    auto expand = [&](const Position& p, std::uint64_t key) {
         Frame frame;
         frame.position = p;
+        frame.key = key;
         frame.movesBegin = frame.next = moves_.size();
         generator.generate(p, moves_);
         frame.movesEnd = moves_.size();
+        if (round > 0) reorder(key, round, moves_.data() + frame.movesBegin, moves_.data() + frame.movesEnd);
         frame.lineSize = line.size();
         stack_.push_back(frame);
-        ++result.nodes;
+        if (++result.nodes % checkInterval == 0) stop = limitReached();
     };
+    auto keyOf = [&](const Position& p) { return positionKey(p, generator.equivalentWaste(p)); };
 
     settle(root);
     if (root.won()) return finish(Verdict::won);
-    if (visited_.insert(positionKey(root, generator.equivalentWaste(root))) == VisitedTable::Insert::full)
-        return finish(Verdict::unknown);
-    expand(root);
-    while (!stack_.empty()) {
-        Frame& frame = stack_.back();
-        if (frame.next == frame.movesEnd) {
-            moves_.resize(frame.movesBegin);
-            stack_.pop_back();
-            continue;
+    const std::size_t rootLine = line.size();
+    const std::uint64_t rootKey = keyOf(root);
+    for (std::uint64_t roundSize = limits.firstRound;; roundSize *= 2, ++round) {
+        const std::uint64_t roundEnd = roundSize == 0 ? UINT64_MAX : result.nodes + roundSize;
+        line.resize(rootLine);
+        if (visited_.insert(rootKey) == VisitedTable::Insert::full) return finish(Verdict::unknown);
+        expand(root, rootKey);
+        while (!stack_.empty() && result.nodes < roundEnd) {
+            if (stop) return finish(Verdict::unknown);
+            Frame& frame = stack_.back();
+            if (frame.next == frame.movesEnd) {
+                moves_.resize(frame.movesBegin);
+                stack_.pop_back();
+                continue;
+            }
+            const Move m = moves_[frame.next++];
+            line.resize(frame.lineSize);
+            Position child = frame.position;
+            generator.apply(m, child);
+            appendSteps(m, line);
+            settle(child);
+            if (child.won()) return finish(Verdict::won);
+            const std::uint64_t key = keyOf(child);
+            const VisitedTable::Insert seen = visited_.insert(key);
+            if (seen == VisitedTable::Insert::known) continue;
+            if (seen == VisitedTable::Insert::full) return finish(Verdict::unknown);
+            expand(child, key);
         }
-        const Move m = moves_[frame.next++];
-        line.resize(frame.lineSize);
-        Position child = frame.position;
-        generator.apply(m, child);
-        appendSteps(m, line);
-        settle(child);
-        if (child.won()) return finish(Verdict::won);
-        const VisitedTable::Insert seen = visited_.insert(positionKey(child, generator.equivalentWaste(child)));
-        if (seen == VisitedTable::Insert::known) continue;
-        if (seen == VisitedTable::Insert::full) return finish(Verdict::unknown);
-        if (result.nodes % checkInterval == 0 && limitReached()) return finish(Verdict::unknown);
-        expand(child);
+        if (stack_.empty()) break;
+        // The tables still being searched are forgotten, so the next round searches them again.
+        for (const Frame& f : stack_) visited_.erase(f.key);
+        stack_.clear();
+        moves_.clear();
     }
     return finish(Verdict::lost);
 }

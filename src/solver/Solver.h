@@ -1,6 +1,11 @@
 // The search for a winning line: depth first over the moves of this game's Klondike, most promising first, with
 // safe foundation moves made at once and every expanded position remembered by its key. Verdicts are exact:
 // won (with the line), lost (no line wins), or unknown when a limit, the memory cap or the cancel flag stopped it.
+//
+// The search runs in rounds of growing size. A round that runs out of positions starts again from the given table
+// with the moves of equal promise in another order, so that one early choice cannot hold the whole search in a
+// corner without a win. What a round searched to the end stays known (every way out of it leads through tables
+// that the next round searches again: those it was still working on are forgotten), so no round repeats it.
 #pragma once
 
 #include <atomic>
@@ -28,6 +33,9 @@ struct Limits {
     std::size_t tableBytes = std::size_t{1} << 28;
     // Set from another thread to stop the search; checked as often as the limits.
     const std::atomic<bool>* cancel = nullptr;
+    // Positions the first round of the search may expand (each later round twice as many as the one before);
+    // 0 for one round without end.
+    std::uint64_t firstRound = 500;
 };
 
 struct Result {
@@ -51,6 +59,7 @@ public:
 private:
     struct Frame {
         Position position;
+        std::uint64_t key = 0;
         std::size_t movesBegin = 0;
         std::size_t next = 0;
         std::size_t movesEnd = 0;

@@ -16,6 +16,8 @@ constexpr int suitOf(CardId c) { return c / 13; }
 // Diamonds and hearts, suits 0 and 1, are red.
 constexpr bool isRed(CardId c) { return c < 26; }
 constexpr CardId cardOf(int suit, int rank) { return static_cast<CardId>(suit * 13 + rank - 1); }
+// The other card of the same rank and colour.
+constexpr CardId twinOf(CardId c) { return cardOf(suitOf(c) ^ 1, rankOf(c)); }
 // Whether `moving` may lie on `target` in a tableau column: one rank lower and of the other colour.
 constexpr bool fitsOn(CardId moving, CardId target) {
     return rankOf(target) == rankOf(moving) + 1 && isRed(target) != isRed(moving);

@@ -28,6 +28,27 @@ VisitedTable::Insert VisitedTable::insert(std::uint64_t key) {
     return Insert::added;
 }
 
+void VisitedTable::erase(std::uint64_t key) {
+    key = stored(key);
+    if (slots_.empty()) return;
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = key & mask;
+    while (slots_[i] != key) {
+        if (slots_[i] == 0) return;
+        i = (i + 1) & mask;
+    }
+    // Close the gap: every later key of the probe run that may sit in it moves back.
+    for (std::size_t j = (i + 1) & mask; slots_[j] != 0; j = (j + 1) & mask) {
+        const std::size_t home = slots_[j] & mask;
+        const bool between = i <= j ? (home > i && home <= j) : (home > i || home <= j);
+        if (between) continue;
+        slots_[i] = slots_[j];
+        i = j;
+    }
+    slots_[i] = 0;
+    --count_;
+}
+
 void VisitedTable::clear() {
     count_ = 0;
     // After a long search a big table would cost more to wipe than a small one costs to grow again.

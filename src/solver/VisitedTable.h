@@ -16,6 +16,8 @@ public:
 
     // Adds `key`; `full` when the table reached its cap and the key could not be stored.
     Insert insert(std::uint64_t key);
+    // Forgets `key` (a key that was added).
+    void erase(std::uint64_t key);
     // Forgets every key but keeps the memory for the next search.
     void clear();
     std::size_t size() const { return count_; }

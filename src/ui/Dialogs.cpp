@@ -31,7 +31,10 @@ void GameScript::showStatsPopup() {
 
 void GameScript::hideStatsPopup() { closePopup(statsPopup, true); }
 
-void GameScript::showNoMoreMovePopup() { openPopup(Popup::nomoremove, noMoreMovePopup, PopupSize::medium); }
+void GameScript::showNoMoreMovePopup() {
+    showSolverTexts();
+    openPopup(Popup::nomoremove, noMoreMovePopup, PopupSize::medium);
+}
 
 void GameScript::hideNoMoreMovePopup() { closePopup(noMoreMovePopup, true); }
 
@@ -47,6 +50,7 @@ void GameScript::getMoreUndoMove() {
 void GameScript::showWinPopup() {
     // Game time keeps running and the backdrop is clear, so the cards can be seen flying off the table.
     currentPopup = Popup::win;
+    showSolverTexts();
     setCardsAndPileDeckEnable(false);
     popup::setShown(winPopup, true);
     popup::setShown(grayBackground, true);

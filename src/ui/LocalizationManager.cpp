@@ -12,7 +12,7 @@ namespace ui {
 
 namespace {
 
-constexpr std::array<std::string_view, 93> kRequiredKeys = {
+constexpr std::array<std::string_view, 106> kRequiredKeys = {
     "ABOUT",
     "AUTO_COMPLETE",
     "AUTO_COMPLETE_QUESTION",
@@ -22,6 +22,7 @@ constexpr std::array<std::string_view, 93> kRequiredKeys = {
     "BEST_SCORE",
     "BEST_TIME",
     "BEST_VEGAS_SCORE",
+    "BEST_WIN_STREAK",
     "CANCEL",
     "CARD_BACK",
     "CARD_BACK_TAB",
@@ -31,6 +32,8 @@ constexpr std::array<std::string_view, 93> kRequiredKeys = {
     "CONGRATULATIONS",
     "CONTACT_US",
     "CUSTOMIZATION",
+    "DAILY_DEAL",
+    "DAILY_STATS",
     "DRAW_OPTION",
     "FOUNDATION_TO_TABLEAU",
     "GAMES_PLAYED",
@@ -41,6 +44,7 @@ constexpr std::array<std::string_view, 93> kRequiredKeys = {
     "LAYOUT_STYLE",
     "LEFT_HANDED",
     "LEFT_HANDED_UNDER_TEXT",
+    "LOST_AT_MOVE",
     "MOVE",
     "NEW_BEST",
     "NEW_GAME",
@@ -49,6 +53,7 @@ constexpr std::array<std::string_view, 93> kRequiredKeys = {
     "ONE_CARD",
     "ONE_CARD_OPTION",
     "ONE_CARD_UNDER_TEXT",
+    "PAR",
     "PLAY_ANOTHER",
     "POINTS",
     "PRIVACY_POLICY",
@@ -85,6 +90,9 @@ constexpr std::array<std::string_view, 93> kRequiredKeys = {
     "SHARE_I_GOT",
     "SHARE_SCORE",
     "SHARE_TITLE",
+    "SOLVER_INDICATOR",
+    "SOLVER_INDICATOR_UNDER_TEXT",
+    "SOLVER_OPTIONS",
     "SOUNDS",
     "SOUNDS_UNDER_TEXT",
     "START_NEW_GAME",
@@ -99,12 +107,17 @@ constexpr std::array<std::string_view, 93> kRequiredKeys = {
     "TIME_MINUS",
     "TURN_OVER",
     "UNDO",
+    "UNDO_LOSING_MOVE",
     "UNDO_OK",
     "UNDO_QUESTION",
     "UNDO_TITLE",
     "VEGAS_WARNING",
     "WASTE_TO_FOUNDATION",
     "WASTE_TO_TABLEAU",
+    "WINNABLE_DEALS",
+    "WINNABLE_DEALS_UNDER_TEXT",
+    "WINNABLE_DEAL_NOT_READY",
+    "WIN_STREAK",
     "YES",
 };
 

@@ -23,6 +23,7 @@ void GameScript::disconnectButtons() {
 
 void GameScript::showNewGame() {
     if (hintCancelled || autoCompleting) return;
+    showDailyDealEntry();
     openPopup(Popup::newgame, newGamePopup, PopupSize::small);
 }
 

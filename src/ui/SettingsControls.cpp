@@ -56,6 +56,7 @@ void GameScript::connectSettingsControls() {
         onClick(settings, "Mask/Share", [this] { ShareIt(); });
     }
     onClick(statsPopup, "Reset", [this] { ResetStats(); });
+    connectSolverSettings();
     for (engine::SceneObject* settings : {settingsPopupLandscape, settingsPopupPortrait}) {
         engine::SceneObject* barObject = settings ? settings->find("Mask/ScrollView/Scrollbar Vertical") : nullptr;
         auto* bar = barObject ? barObject->getComponent<engine::ui::Scrollbar>() : nullptr;

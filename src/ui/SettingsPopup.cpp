@@ -32,6 +32,7 @@ void GameScript::SetScoring(int mode) {
     }
     showToastCOR(text("TAKE_EFFECT"), 2);
     showScoringChoice(vegasScoringNext, vegasCumulativeNext);
+    showSolverChoices();
 }
 
 void GameScript::SetHand(bool right) {

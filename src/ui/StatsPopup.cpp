@@ -39,6 +39,11 @@ void GameScript::UpdateStatsDisplay() {
             setValue(statsPopup, std::string(column.path) + counters[i], std::to_string(column.values[i]));
         setValue(statsPopup, std::string(column.path) + "BestTime", secondsToString(column.values[5]));
     }
+    for (const int draw : {1, 3}) {
+        const std::string path = draw == 1 ? "Stats1Card/" : "Stats3Card/";
+        setValue(statsPopup, path + "WinStreak", std::to_string(streaks.of(draw).current));
+        setValue(statsPopup, path + "BestWinStreak", std::to_string(streaks.of(draw).best));
+    }
 }
 
 void GameScript::askToReset(const char* messageKey, void (*answer)(bool)) {
@@ -68,5 +73,6 @@ void GameScript::ConfirmResetScores(bool result) {
     for (int* value : {&gamesWon1, &gamesPlayed1, &bestScore1, &bestVegasScore1, &bestMoves1, &bestTime1, &gamesWon3,
                        &gamesPlayed3, &bestScore3, &bestVegasScore3, &bestMoves3, &bestTime3})
         *value = 0;
+    streaks.reset(engine_.preferences());
     UpdateStatsDisplay();
 }

@@ -317,6 +317,9 @@ def info_landscape():
     texts = [label(name, rect(anchor=(0, 0), pivot=(0, 0), pos=(180, y), size=(420, 38)), key, size=26,
                    color=BAR_GREY, bold=True, align="upperRight")
              for name, key, y in lines]
+    # The solver's mark (check or cross), at the free left end of the moves line.
+    texts.append(label("Winnable", rect(anchor=(0, 0), pivot=(0, 0), pos=(180, 8), size=(44, 38)), value="", size=30,
+                       color=BAR_GREY, bold=True, align="middleLeft"))
     return node("infoLandscape", {"rect": rect(anchor=(1, 0), pivot=(0, 0), pos=(-640, 16), size=(620, 130))}, texts)
 
 
@@ -326,6 +329,8 @@ def info_portrait():
     texts = [label(name, rect(anchor_min=(i / 3, 0), anchor_max=((i + 1) / 3, 1), size=(0, 0)), key, size=24,
                    color=BAR_GREY, bold=True, align=align, fit=14)
              for name, key, i, align in thirds]
+    texts.append(label("Winnable", rect(anchor_min=(1 / 3, 0), anchor_max=(1 / 3, 1), pivot=(0, 0.5), size=(32, 0)),
+                       value="", size=26, color=BAR_GREY, bold=True, align="middleLeft"))
     # A touch target of its own: a tap on the time, score or moves is not a tap on the felt.
     comps = {"rect": rect(anchor_min=(0, 0), anchor_max=(1, 0), pivot=(0.5, 0), pos=(0, 122), size=(-48, 40)),
              "image": image(color=[0, 0, 0, 0])}
@@ -399,6 +404,13 @@ def settings_content():
     for name, key in [("Scoring", "SCORING"), ("Rules", "RULES"), ("ContactUs", "CONTACT_US"),
                       ("PrivacyPolicy", "PRIVACY_POLICY"), ("About", "ABOUT")]:
         add(lambda y0, n=name, k=key: link_row(n, y0, k), 72)
+
+    solver = lambda y0: section("Solver", y0, [
+        section_title(8, "SOLVER_OPTIONS"),
+        toggle_row("Indicator", 52, "SOLVER_INDICATOR", "SOLVER_INDICATOR_UNDER_TEXT", group=False, radio=False),
+        toggle_row("WinnableDeals", 136, "WINNABLE_DEALS", "WINNABLE_DEALS_UNDER_TEXT", group=False, radio=False)],
+        228)
+    add(solver, 236)
     return parts, y + 16
 
 
@@ -462,16 +474,25 @@ def two_buttons(left, right, y, w=250, h=72):
 
 
 def new_game_popup():
-    return dialog("newGamePopup", 560, 380, [
+    return dialog("newGamePopup", 560, 500, [
         button("NewGame", top(0, 160, 440, 76), "START_NEW_GAME", icon="iconNewGame"),
         button("ReplayGame", top(0, 262, 440, 76), "REPLAY_GAME", style="secondary", icon="iconUndo"),
+        # Today's deal, the same for everyone on the same date, with its own record below it.
+        button("DailyDeal", top(0, 364, 440, 76), "DAILY_DEAL", style="secondary", icon="iconNewGame"),
+        label("DailyStats", top(0, 436, 480, 40), value="", size=18, color=TEXT_MUTED, fit=11),
     ], "NEW_GAME")
 
 
 def no_more_move_popup():
-    return dialog("noMoreMovePopup", 600, 400, [
-        message("NO_MORE_MOVES", 160, 500, 110),
-        *two_buttons(("GoBack", "GO_BACK"), ("NewGame", "NEW_GAME"), 310),
+    # The move that lost the game, and the way back to before it, shown once the solver has proven the loss.
+    lost_at = label("LostAt", top(0, 236, 500, 36), value="", size=22, color=ACCENT, bold=True, fit=13, active=False)
+    undo_it = button("UndoLosingMove", top(0, 300, 400, 60), "UNDO_LOSING_MOVE", style="secondary", icon="iconUndo",
+                     size=20, active=False)
+    return dialog("noMoreMovePopup", 600, 470, [
+        message("NO_MORE_MOVES", 150, 500, 110),
+        lost_at,
+        undo_it,
+        *two_buttons(("GoBack", "GO_BACK"), ("NewGame", "NEW_GAME"), 390),
     ], "PLAY_ANOTHER")
 
 
@@ -521,7 +542,9 @@ def win_popup():
         result("Score", "SCORE", 118, "0"),
         result("Time", "TIME", 166, "00:00"),
         result("Moves", "MOVE", 214, "0"),
-        picture("Line", top(0, 248, 460, 2), None, color=LINE),
+        # The solver's line for the deal, under the player's move count, when an option of the solver is on.
+        label("Par", top(0, 246, 460, 24), value="", size=18, color=TEXT_MUTED, align="middleRight", active=False),
+        picture("Line", top(0, 264, 460, 2), None, color=LINE),
         button("NewGame", top(0, 304, 460, 72), "START_NEW_GAME", icon="iconNewGame"),
         button("ReplayGame", top(0, 388, 460, 64), "REPLAY_GAME", style="secondary", icon="iconUndo"),
         button("Share", top(-117, 472, 226, 60), "SHARE", style="secondary", icon="iconShare", size=20),
@@ -559,12 +582,13 @@ def update_popup():
 
 STAT_ROWS = [("GamesWon", "GAMES_WON", "0"), ("GamesPlayed", "GAMES_PLAYED", "0"), ("BestScore", "BEST_SCORE", "0"),
              ("BestVegasScore", "BEST_VEGAS_SCORE", "0"), ("BestMoves", "BEST_MOVES", "0"),
-             ("BestTime", "BEST_TIME", "00:00")]
+             ("BestTime", "BEST_TIME", "00:00"), ("WinStreak", "WIN_STREAK", "0"),
+             ("BestWinStreak", "BEST_WIN_STREAK", "0")]
 
 
 def stats_popup():
-    w, h = 660, 530
-    first, step = 150, 46
+    w, h = 660, 580
+    first, step = 146, 42
     titles = node("StatsTitles", {"rect": rect(stretch=True)}, [
         label(name, top_left(40, first + i * step, 320, 40), key, size=22, align="middleLeft", fit=13)
         for i, (name, key, _) in enumerate(STAT_ROWS)])
@@ -582,7 +606,7 @@ def stats_popup():
         titles,
         column("Stats1Card", 100),
         column("Stats3Card", 240),
-        button("Reset", top(0, 466, 220, 60), "RESET", style="secondary", size=20),
+        button("Reset", top(0, 520, 220, 60), "RESET", style="secondary", size=20),
     ], "SCORES")
 
 

@@ -33,6 +33,7 @@ const char* SolveOptions::usage() {
            "  --draw 1|3            cards per draw (default 1)\n"
            "  --scoring standard|vegas   standard: no limit on turn-overs; vegas: none in draw 1, two in draw 3\n"
            "  --limit-ms N          time limit per deal in milliseconds (default 10000; 0 for none)\n"
+           "  --limit-nodes N       limit on the positions searched per deal (default 0: none)\n"
            "  --threads N           worker threads of a batch (default one per core)\n"
            "  --json                print JSON\n";
 }
@@ -51,6 +52,7 @@ SolveOptions SolveOptions::parse(const std::vector<std::string>& args) {
         else if (a == "--seed") o.seed = number(a, value());
         else if (a == "--batch") o.batch = range(value());
         else if (a == "--limit-ms") o.limitMs = static_cast<double>(number(a, value()));
+        else if (a == "--limit-nodes") o.limitNodes = number(a, value());
         else if (a == "--threads") o.threads = static_cast<int>(std::min<std::uint64_t>(number(a, value()), 1024));
         else if (a == "--draw") {
             const std::string& d = value();

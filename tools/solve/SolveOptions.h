@@ -15,6 +15,7 @@ struct SolveOptions {
     int draw = 1;
     bool vegas = false;
     double limitMs = 10000;
+    std::uint64_t limitNodes = 0;
     int threads = 0;
     bool json = false;
     bool help = false;

@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
         }
         solver::Limits limits;
         limits.milliseconds = o.limitMs;
+        limits.nodes = o.limitNodes;
         return o.batch ? solveBatch(o, limits) : solveOne(o, limits);
     } catch (const std::invalid_argument& e) {
         std::cerr << "solitaire-solve: " << e.what() << "\n" << SolveOptions::usage();
