@@ -3,6 +3,7 @@
 // button closes it, in landscape 1280x720 and portrait 720x1280 at 320 dpi; and the start-up, from the loading
 // scene's first frame to the first frame of the game scene. Headless software drawing.
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -48,16 +49,25 @@ struct Table {
     }
 };
 
+// The processor time this thread has used, which a loaded machine's waiting leaves out.
+double threadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 // The frame in which the player deals anew: the deal, the interstitial it asks for opening, and the frame drawn.
-void dealingFrame(Table& table, GameScript& game, bench::FrameFigures& figures) {
+void dealingFrame(Table& table, GameScript& game, bench::FrameFigures& figures, bench::FrameFigures& cpu) {
     const auto from = std::chrono::steady_clock::now();
+    const double cpuFrom = threadCpuMicros();
     game.resetGame(true);
     table.engine.runFrame(bench::frameStep);
+    cpu.add(threadCpuMicros() - cpuFrom);
     figures.add(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count());
 }
 
 struct AdFigures {
-    bench::FrameFigures play, dealing, interstitial;
+    bench::FrameFigures play, dealing, dealingCpu, interstitial;
     int shown = 0;
 };
 
@@ -73,7 +83,7 @@ void adFrames(AdFigures& figures, int width, int height, float dpi) {
     table.settle(11 * 60, figures.play);  // past the banner's first turn
     for (int round = 0; round < rounds; ++round) {
         table.settle(120, figures.play);
-        dealingFrame(table, *game, figures.dealing);
+        dealingFrame(table, *game, figures.dealing, figures.dealingCpu);
         figures.shown += table.network.fullScreenShowing();
         // Closed with its close button as soon as the countdown lets it.
         while (table.network.fullScreenShowing()) {
@@ -118,6 +128,7 @@ int main() {
                     figures.shown, bench::budgetMicros);
         figures.play.print("play with the banner");
         figures.dealing.print("new deal opening the interstitial");
+        figures.dealingCpu.print("  the same, thread processor time");
         figures.interstitial.print("interstitial over a new deal");
     }
     double best = 1e9, worst = 0.0;

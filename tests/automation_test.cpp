@@ -16,6 +16,8 @@
 #include "app/AutomationScript.h"
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
+#include "game/KeyShortcuts.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace app;
@@ -24,16 +26,9 @@ namespace {
 
 const fs::path scripts = fs::path(SOLITAIRE_TEST_DATA_DIR) / "automation";
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "automation_test_XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
+// Each run of the program in a folder of its own.
+struct TempDir : TempFolder {
+    TempDir() : TempFolder("automation-test") {}
 };
 
 std::string readFile(const fs::path& file) {
@@ -247,7 +242,7 @@ TEST_F(ScriptTest, PointerAndKeysReachTheEngineInTheNextFrame) {
     EXPECT_FALSE(engine.input().isDown());
     EXPECT_TRUE(engine.input().upThisFrame());
     EXPECT_EQ(engine.input().position(), (engine::Vec2{150, 250}));
-    EXPECT_TRUE(engine.keyPressed(engine::Key::Undo));
+    EXPECT_TRUE(shortcutPressed(engine, Shortcut::undo));
 }
 
 TEST_F(ScriptTest, PauseResumeAndQuitReachTheListeners) {

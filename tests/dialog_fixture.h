@@ -62,7 +62,7 @@ protected:
         release();
     }
     void back() {
-        engine->pushEvent(engine::InputEvent::keyDown(engine::Key::Back));
+        engine->pushEvent(engine::InputEvent::keyDown({engine::KeyPress::back}));
         engine->runFrame(frame, false);
     }
     // Real time in small frames, so timings can be read to within a few milliseconds.

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/Text.h"
+#include "game/KeyShortcuts.h"
 
 namespace {
 
@@ -468,49 +469,50 @@ std::string focusedControl(engine::Engine& engine) {
 }  // namespace
 
 TEST_F(DialogTest, TabWalksTheControlsOfTheDialogInFrontAndEnterOrSpacePressesThem) {
-    const auto key = [this](engine::Key k) {
-        engine->pushEvent(engine::InputEvent::keyDown(k));
+    const auto key = [this](Shortcut k) {
+        engine->pushEvent(engine::InputEvent::keyDown(keyOf(k)));
         engine->runFrame(frame, false);
     };
-    key(engine::Key::Tab);
+    key(Shortcut::focusNext);
     EXPECT_EQ(focusedControl(*engine), "nothing") << "the table has no dialog to focus";
 
-    key(engine::Key::Escape);
+    key(Shortcut::escape);
     run(0.3);
     ASSERT_EQ(game->currentPopup, Popup::quit);
     EXPECT_EQ(focusedControl(*engine), "nothing") << "the focus starts nowhere";
-    const std::pair<engine::Key, const char*> walk[] = {{engine::Key::Tab, "NO"},     {engine::Key::Tab, "OK"},
-                                                        {engine::Key::Tab, "X"},      {engine::Key::Tab, "NO"},
-                                                        {engine::Key::ShiftTab, "X"}, {engine::Key::ShiftTab, "OK"}};
+    const std::pair<Shortcut, const char*> walk[] = {{Shortcut::focusNext, "NO"},    {Shortcut::focusNext, "OK"},
+                                                     {Shortcut::focusNext, "X"},     {Shortcut::focusNext, "NO"},
+                                                     {Shortcut::focusPrevious, "X"}, {Shortcut::focusPrevious, "OK"}};
     for (const auto& [k, expected] : walk) {
         key(k);
         EXPECT_EQ(focusedControl(*engine), expected);
     }
-    key(engine::Key::ShiftTab);
-    key(engine::Key::Space);
+    key(Shortcut::focusPrevious);
+    engine->pushEvent(engine::InputEvent::keyDown({' '}));
+    engine->runFrame(frame, false);
     EXPECT_EQ(game->currentPopup, Popup::none) << "Space pressed NO";
     EXPECT_FALSE(engine->quitRequested());
     EXPECT_EQ(focusedControl(*engine), "nothing") << "a closed dialog keeps no focus";
 
     game->showSettingsPopup();
     run(0.3);
-    key(engine::Key::Tab);
+    key(Shortcut::focusNext);
     EXPECT_EQ(focusedControl(*engine), "OneCard");
-    key(engine::Key::Tab);
-    key(engine::Key::Enter);
+    key(Shortcut::focusNext);
+    key(Shortcut::pressFocused);
     EXPECT_EQ(game->cardsToDrawNext, 3) << "Enter chose three cards";
-    key(engine::Key::Escape);
+    key(Shortcut::escape);
     EXPECT_EQ(game->currentPopup, Popup::none);
     EXPECT_EQ(focusedControl(*engine), "nothing");
 
     // A press that puts another dialog in front leaves the focus behind with the first.
     game->showSettingsPopup();
     run(0.3);
-    key(engine::Key::ShiftTab);
+    key(Shortcut::focusPrevious);
     EXPECT_EQ(focusedControl(*engine), "X");
-    key(engine::Key::ShiftTab);
+    key(Shortcut::focusPrevious);
     EXPECT_EQ(focusedControl(*engine), "Quit");
-    key(engine::Key::Enter);
+    key(Shortcut::pressFocused);
     EXPECT_EQ(game->currentPopup, Popup::quit);
     EXPECT_EQ(focusedControl(*engine), "nothing");
 }

@@ -9,14 +9,17 @@
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <thread>
 #include <utility>
 
 #include "engine/BoxCollider.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/Sprite.h"
 #include "engine/TouchHandler.h"
 #include "engine/WorldText.h"
+#include "temp_folder.h"
 
 using namespace engine;
 
@@ -78,6 +81,28 @@ TEST_F(EngineTest, CancelledTimedStepNeverRunsAndStaleHandleIsHarmless) {
     engine.timers().cancel(handle);
     engine.timers().cancel(12345);
     EXPECT_FALSE(engine.timers().isPending(handle));
+}
+
+TEST_F(EngineTest, TimedStepsEndWithTheirOwnerAndLeaveTheOthers) {
+    std::vector<std::string> fired;
+    engine.timers().after(0.2, [&] { fired.push_back("unowned"); });
+    auto kept = std::make_unique<TimedSteps>(engine.timers());
+    auto gone = std::make_unique<TimedSteps>(engine.timers());
+    kept->after(0.1, [&] { fired.push_back("kept"); });
+    gone->after(0.1, [&] { fired.push_back("gone"); });
+    // A step may end its own owner while it runs; the owner's other steps go with it.
+    gone->after(0.05, [&] {
+        fired.push_back("ends its owner");
+        gone.reset();
+    });
+    EXPECT_TRUE(kept->anyPending());
+    run(30);
+    EXPECT_EQ(fired, (std::vector<std::string>{"ends its owner", "kept", "unowned"}));
+    EXPECT_FALSE(kept->anyPending());
+    kept->after(0.1, [&] { fired.push_back("cancelled"); });
+    kept->cancel();
+    run(30);
+    EXPECT_EQ(fired.size(), 3u);
 }
 
 TEST_F(EngineTest, CancelStopsWhereItStandsFinishJumpsToTheEndAndCompletes) {
@@ -225,11 +250,47 @@ TEST_F(EngineTest, PathLookupQuietAndLoud) {
     EXPECT_EQ(engine.scene().find("settingsPopup/Mask/ScrollView")->name(), "ScrollView");
     EXPECT_EQ(engine.scene().find("settingsPopup/Mask/ScrollView")->path(), "settingsPopup/Mask/ScrollView");
     EXPECT_EQ(popup.find("Mask/Nope/Viewport"), nullptr);
-    testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     EXPECT_EQ(popup.findOrLog("Mask/Nope"), nullptr);
-    const std::string logged = testing::internal::GetCapturedStderr();
+    const std::string logged = captured.text();
     EXPECT_NE(logged.find("Mask/Nope"), std::string::npos);
     EXPECT_NE(logged.find("settingsPopup"), std::string::npos);
+}
+
+TEST_F(EngineTest, NamedLookupTakesTheFirstDepthFirstAndMayNeedAPathBelow) {
+    SceneObject& root = engine.scene().root();
+    SceneObject& first = object("Panel");
+    first.createChild("Title");
+    SceneObject& deep = *first.createChild("Group")->createChild("Button");
+    SceneObject& second = object("Second");
+    SceneObject& withLabel = *second.createChild("Button");
+    withLabel.createChild("Label");
+    EXPECT_EQ(root.findNamed("Button"), &deep);
+    EXPECT_EQ(root.findNamed("Button", "Label"), withLabel.find("Label"));
+    EXPECT_EQ(root.findNamed("Button", ""), &deep);
+    EXPECT_EQ(root.findNamed("Button", "Nope"), nullptr);
+    EXPECT_EQ(root.findNamed("Nowhere"), nullptr);
+    // The object searched from is not among its own descendants.
+    EXPECT_EQ(first.findNamed("Panel"), nullptr);
+}
+
+TEST(LogCaptureTest, TheNewestCaptureReadsEveryLineWithItsLevelFromAnyThread) {
+    log::Capture outer;
+    log::info("before");
+    {
+        log::Capture inner;
+        log::warning("inside");
+        std::thread([] { log::error("from a worker"); }).join();
+        const std::vector<log::Line> lines = inner.lines();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].level, log::Level::warning);
+        EXPECT_EQ(lines[1].level, log::Level::error);
+        EXPECT_EQ(inner.text(), "inside\nfrom a worker\n");
+    }
+    log::info("after");
+    EXPECT_EQ(outer.text(), "before\nafter\n");
+    outer.clear();
+    EXPECT_FALSE(outer.contains("before"));
 }
 
 TEST_F(EngineTest, WorldTransformComposesParents) {
@@ -381,12 +442,9 @@ TEST_F(PointerTest, ScreenAndWorldConvertBothWays) {
 
 class PreferenceStoreTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const TempFolder temporary{"prefs"};
+    const std::filesystem::path dir = temporary.path;
     std::string file() const { return (dir / "preferences.json").string(); }
-    void SetUp() override { std::filesystem::create_directories(dir); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 };
 
 TEST_F(PreferenceStoreTest, ValuesSurviveFlushAndReload) {
@@ -437,7 +495,7 @@ TEST_F(PreferenceStoreTest, SaveSweepsAwayTemporariesOfAKilledSaveAndNothingElse
 TEST_F(PreferenceStoreTest, ValuesOutOfRangeOrOfTheWrongTypeReadAsTheDefaultWithTheKeyLogged) {
     std::ofstream(file()) << R"({"big": 99999999999, "small": -2147483649, "fraction": 2.5, "switch": true,
                                 "list": [1], "text": "five", "count": 7, "edge": -2147483648})";
-    testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     PreferenceStore store(file());
     struct Case {
         const char* key;
@@ -455,7 +513,7 @@ TEST_F(PreferenceStoreTest, ValuesOutOfRangeOrOfTheWrongTypeReadAsTheDefaultWith
     EXPECT_EQ(store.getInt("count", 42), 7);
     EXPECT_EQ(store.getInt("edge", 42), -2147483648);
     EXPECT_EQ(store.getString("text"), "five");
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = captured.text();
     for (const char* key : {"big", "small", "fraction", "switch", "list", "text", "count"})
         EXPECT_NE(log.find(std::string("Preference \"") + key + "\" ignored"), std::string::npos) << key << "\n" << log;
     EXPECT_NE(log.find("99999999999 is outside the range of a 32-bit integer; its default is used"), std::string::npos)
@@ -464,11 +522,11 @@ TEST_F(PreferenceStoreTest, ValuesOutOfRangeOrOfTheWrongTypeReadAsTheDefaultWith
 
 TEST_F(PreferenceStoreTest, AFileThatCannotBeParsedIsKeptAsideAtTheFirstFlush) {
     std::ofstream(file()) << "{not json";
-    testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     PreferenceStore store(file());
     store.setInt("a", 1);
     ASSERT_TRUE(store.flush());
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = captured.text();
     EXPECT_NE(log.find("kept as " + file() + ".unreadable"), std::string::npos) << log;
     std::ifstream kept(file() + ".unreadable");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "{not json");
@@ -487,12 +545,12 @@ TEST_F(PreferenceStoreTest, FailedWriteKeepsTheOldFile) {
     rlimit tight = saved;
     tight.rlim_cur = 512;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     const bool flushed = store.flush();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(flushed);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Preferences not saved"), std::string::npos);
+    EXPECT_NE(captured.text().find("Preferences not saved"), std::string::npos);
     PreferenceStore reloaded(file());
     EXPECT_EQ(reloaded.getInt("a"), 1);
     EXPECT_FALSE(reloaded.hasKey("key0"));
@@ -502,9 +560,9 @@ TEST_F(PreferenceStoreTest, FailedWriteKeepsTheOldFile) {
 
 TEST_F(PreferenceStoreTest, BrokenFileStartsEmpty) {
     std::ofstream(file()) << "{not json";
-    testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     PreferenceStore store(file());
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Preferences ignored"), std::string::npos);
+    EXPECT_NE(captured.text().find("Preferences ignored"), std::string::npos);
     EXPECT_FALSE(store.hasKey("a"));
 }
 
@@ -526,7 +584,7 @@ TEST_F(EngineTest, QuitListenersRunOnceAndPauseResumePair) {
 }
 
 TEST_F(EngineTest, BackKeyIsSeenForOneFrame) {
-    engine.pushEvent(InputEvent::keyDown(Key::Back));
+    engine.pushEvent(InputEvent::keyDown({KeyPress::back}));
     run(1);
     EXPECT_TRUE(engine.backPressed());
     run(1);
@@ -535,9 +593,8 @@ TEST_F(EngineTest, BackKeyIsSeenForOneFrame) {
 
 class SceneLoadingTest : public ::testing::Test {
 protected:
-    std::filesystem::path assets = std::filesystem::temp_directory_path() /
-                                   ("scenes-" +
-                                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const TempFolder temporary{"scenes"};
+    const std::filesystem::path assets = temporary.path;
     void SetUp() override {
         std::filesystem::create_directories(assets / "Scenes");
         nlohmann::json rows = nlohmann::json::array();
@@ -547,7 +604,6 @@ protected:
                             {"children", {{{"name", "Cell"}, {"components", {{"collider", {{"size", {1, 1, 1}}}}}}}}}});
         std::ofstream(assets / "Scenes" / "Big.json") << nlohmann::json{{"objects", rows}}.dump();
     }
-    void TearDown() override { std::filesystem::remove_all(assets); }
 };
 
 TEST_F(SceneLoadingTest, BackgroundLoadReportsProgressAndWaitsForActivation) {
@@ -730,7 +786,7 @@ TEST_F(IdleTest, SleptFramesRunTheGameButTakeNoEventsAndDrawNothing) {
         ++frames;
         sawKey = sawKey || engine.backPressed();
     });
-    engine.pushEvent(InputEvent::keyDown(Key::Back));
+    engine.pushEvent(InputEvent::keyDown({KeyPress::back}));
     for (int i = 0; i < 5; ++i) engine.runSleptFrame(frame);
     EXPECT_EQ(frames, 5);
     EXPECT_FALSE(sawKey);

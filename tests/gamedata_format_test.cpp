@@ -18,6 +18,7 @@
 #include "persistence/NrbfReader.h"
 #include "persistence/NrbfWriter.h"
 #include "game_data_text.h"
+#include "temp_folder.h"
 
 using namespace persistence;
 using gamedata_text::textOf;
@@ -317,19 +318,9 @@ TEST(GameDataErrors, EveryTruncationFailsAndDamagedBytesNeverCrash) {
 
 namespace {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "gamedata-test-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() { fs::remove_all(path_); }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-    std::size_t entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(path_), {})); }
-
-private:
-    std::string path_;
-};
+std::size_t entriesOf(const TempFolder& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder.path), {}));
+}
 
 }  // namespace
 
@@ -344,7 +335,7 @@ TEST(GameDataFile, SavedGamesLoadBackAndReplaceTheOldFileWhole) {
     EXPECT_TRUE(saveGameDataFile(path, first));
     GameData second = decodeFixture("won");
     EXPECT_TRUE(saveGameDataFile(path, second));
-    EXPECT_EQ(folder.entries(), 1u) << "no temporary file is left behind";
+    EXPECT_EQ(entriesOf(folder), 1u) << "no temporary file is left behind";
 
     engine::Outcome<std::optional<GameData>> loaded = loadGameDataFile(path);
     ASSERT_TRUE(loaded && loaded.value()) << loaded.error();

@@ -1,5 +1,6 @@
 // Touch and drag on the table with a finger: taps, thresholds, drops by the corner rays, returns, the stock and
 // the gates that switch the table off.
+#include "game/KeyShortcuts.h"
 #include "input_fixture.h"
 
 namespace {
@@ -407,4 +408,43 @@ TEST_F(CardShadowTest, ATappedCardOrACardSentBackCastsNoShadowOnceDown) {
     settle();
     EXPECT_EQ(shadow().pieces, 0);
     expectNear(eight.gameobject->position(), eight.destinationPosition);
+}
+
+TEST(KeyShortcutsTest, EachKeyAsksForItsShortcutAndModifiersDecide) {
+    using engine::KeyPress;
+    struct Case {
+        const char* name;
+        KeyPress key;
+        std::optional<Shortcut> expected;
+    };
+    const Case cases[] = {
+        {"escape", {KeyPress::escape}, Shortcut::escape},
+        {"shift+escape", {KeyPress::escape, false, true}, Shortcut::escape},
+        {"ctrl+z", {'z', true}, Shortcut::undo},
+        {"ctrl+alt+z", {'z', true, false, true}, Shortcut::undo},
+        {"ctrl+shift+z", {'z', true, true}, std::nullopt},
+        {"plain z", {'z'}, std::nullopt},
+        {"h", {'h'}, Shortcut::hint},
+        {"shift+h", {'h', false, true}, Shortcut::hint},
+        {"ctrl+h", {'h', true}, std::nullopt},
+        {"system key+h", {'h', false, false, false, true}, std::nullopt},
+        {"n", {'n'}, Shortcut::newGame},
+        {"alt+n", {'n', false, false, true}, std::nullopt},
+        {"f11", {KeyPress::function(11)}, Shortcut::fullScreen},
+        {"f3", {KeyPress::function(3)}, Shortcut::frameTimes},
+        {"f4", {KeyPress::function(4)}, std::nullopt},
+        {"back", {KeyPress::back}, std::nullopt},
+        {"other key", {'a'}, std::nullopt},
+        {"tab", {KeyPress::tab}, Shortcut::focusNext},
+        {"shift+tab", {KeyPress::tab, false, true}, Shortcut::focusPrevious},
+        {"alt+tab belongs to the desktop", {KeyPress::tab, false, false, true}, std::nullopt},
+        {"enter", {KeyPress::enter}, Shortcut::pressFocused},
+        {"space", {' '}, Shortcut::pressFocused},
+        {"ctrl+space", {' ', true}, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shortcutOf(c.key), c.expected) << c.name;
+    for (const Shortcut s :
+         {Shortcut::escape, Shortcut::undo, Shortcut::hint, Shortcut::newGame, Shortcut::fullScreen,
+          Shortcut::frameTimes, Shortcut::focusNext, Shortcut::focusPrevious, Shortcut::pressFocused})
+        EXPECT_EQ(shortcutOf(keyOf(s)), s) << "the key a script presses for shortcut " << static_cast<int>(s);
 }

@@ -9,7 +9,6 @@
 #include "engine/ui/Elements.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/SceneLookup.h"
 #include "ui/InterfaceTexts.h"
 #include "ui/LocalizationManager.h"
 
@@ -43,7 +42,7 @@ TEST_F(InterfaceTextsTest, EveryWordedElementOfTheSceneHasItsKeyInTheTable) {
     startIn("en_US");
     std::map<std::string, std::string> assigned;  // full path -> key
     for (const ui::TextAssignment& a : ui::interfaceTextAssignments()) {
-        engine::SceneObject* owner = findNamed(engine->scene().root(), a.owner);
+        engine::SceneObject* owner = engine->scene().root().findNamed(a.owner);
         ASSERT_NE(owner, nullptr) << a.owner;
         engine::SceneObject* target = owner->find(a.path);
         ASSERT_NE(target, nullptr) << a.owner << "/" << a.path;
@@ -87,7 +86,7 @@ TEST_F(InterfaceTextsTest, ThePassShowsTheDeviceLanguageWithEnglishAsFallback) {
         startIn(c.locale);
         EXPECT_EQ(manager->currentLanguage(), c.language);
         for (const ui::TextAssignment& a : ui::interfaceTextAssignments()) {
-            engine::SceneObject* target = findNamed(engine->scene().root(), a.owner)->find(a.path);
+            engine::SceneObject* target = engine->scene().root().findNamed(a.owner)->find(a.path);
             const std::string& shownText = target->getComponent<engine::ui::Text>()->text();
             // The info texts are rewritten with the running values at once.
             if (std::string(a.owner).starts_with("info")) continue;

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Log.h"
 #include "ui/InterfaceTexts.h"
 #include "ui/LocalizationManager.h"
 
@@ -86,9 +87,9 @@ TEST(ShippedTables, ShareSentenceKeepsTheScoreApartFromWords) {
 }
 
 TEST(ShippedTables, AllLoadAndAnswerInTheirLanguage) {
-    testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     LocalizationManager manager(kAssets, {});
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(captured.text(), "");
 
     const auto tables = shippedTables();
     std::vector<std::string> codes;
@@ -146,9 +147,9 @@ TEST(Lookup, ChangesLanguageByCodeOrLocaleAndRefusesUnknownOnes) {
 }
 
 TEST(Loading, SkipsBrokenTablesWithOneLineEach) {
-    testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     LocalizationManager manager(kFixtures / "broken", {});
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = captured.text();
 
     EXPECT_EQ(manager.languages(), (std::vector<std::string>{"en", "fr"}));
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 5) << log;
@@ -160,8 +161,8 @@ TEST(Loading, SkipsBrokenTablesWithOneLineEach) {
 }
 
 TEST(Loading, ReportsMissingEnglish) {
-    testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     EXPECT_THROW(LocalizationManager(kFixtures / "no-english", {}), LocalizationError);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("en.json"), std::string::npos);
+    EXPECT_NE(captured.text().find("en.json"), std::string::npos);
     EXPECT_THROW(LocalizationManager(kFixtures / "does-not-exist", {}), LocalizationError);
 }

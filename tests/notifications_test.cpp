@@ -11,6 +11,7 @@
 #include "notifications/Alarm.h"
 #include "notifications/VelmoraAlarm.h"
 #include "platform/DesktopNotifications.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ protected:
         return std::make_unique<notifications::Alarm>(store, service, [this] { return now; });
     }
 
-    const std::string file =
-        (fs::temp_directory_path() / ("alarm-test-" + std::to_string(::getpid()) + ".json")).string();
+    const TempFolder temporary{"alarm-test"};
+    const std::string file = temporary.file("reminders.json");
     engine::PreferenceStore store{file};
     engine::RecordingNotifications service;
     WallClock::time_point now = localMoment(24, 18);

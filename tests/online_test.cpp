@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "http_server.h"
 #include "online/OnlineGameData.h"
@@ -70,9 +71,9 @@ protected:
     }
     bool updateShown() const { return game->currentPopup == GameScript::Popup::update && shown(game->updatePopup); }
     std::string logOf(const std::function<void()>& action) {
-        testing::internal::CaptureStderr();
+        engine::log::Capture captured;
         action();
-        return testing::internal::GetCapturedStderr();
+        return captured.text();
     }
     void TearDown() override {
         online.reset();
@@ -342,7 +343,7 @@ TEST_F(OnlineTest, FramesKeepComingWhileTheServerStalls) {
     // A frame that waited for the network would take the whole stall; these are paced at 60 per second.
     double longest = 0.0;
     int frames = 0;
-    testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     const auto begin = std::chrono::steady_clock::now();
     while (online->running() && std::chrono::steady_clock::now() - begin < std::chrono::seconds(5)) {
         const auto before = std::chrono::steady_clock::now();
@@ -351,7 +352,7 @@ TEST_F(OnlineTest, FramesKeepComingWhileTheServerStalls) {
         ++frames;
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = captured.text();
     EXPECT_FALSE(online->running());
     EXPECT_GE(frames, 30);
     EXPECT_LT(longest, 0.25);
@@ -370,9 +371,9 @@ TEST_F(OnlineTest, TheConfirmButtonOpensOnlyWebLinks) {
         start({"en_US.UTF-8"});
         game->updateLink = link;
         game->showUpdatePopup();
-        testing::internal::CaptureStderr();
+        engine::log::Capture captured;
         game->goToLinkAndhideUpdatePopup();
-        testing::internal::GetCapturedStderr();
+        captured.text();
         EXPECT_EQ(openedUrls(), opened);
         EXPECT_EQ(game->currentPopup, GameScript::Popup::none);
         EXPECT_FALSE(shown(game->updatePopup));
@@ -382,7 +383,7 @@ TEST_F(OnlineTest, TheConfirmButtonOpensOnlyWebLinks) {
 
 TEST_F(OnlineTest, TheBackKeyClosesTheUpdateDialog) {
     game->showUpdatePopup();
-    engine->pushEvent(engine::InputEvent::keyDown(engine::Key::Back));
+    engine->pushEvent(engine::InputEvent::keyDown({engine::KeyPress::back}));
     engine->runFrame(frame, false);
     EXPECT_EQ(game->currentPopup, GameScript::Popup::none);
     EXPECT_FALSE(shown(game->updatePopup));
@@ -391,9 +392,9 @@ TEST_F(OnlineTest, TheBackKeyClosesTheUpdateDialog) {
 TEST_F(OnlineTest, OnlyWebAddressesAreServers) {
     for (const char* base : {"file:///tmp/", "ftp://example.org/", "gopher://x", "example.org"}) {
         online = std::make_unique<online::OnlineGameData>(*game, *engine, base);
-        testing::internal::CaptureStderr();
+        engine::log::Capture captured;
         online->loadOnlineGameData();
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("not an http or https address"), std::string::npos);
+        EXPECT_NE(captured.text().find("not an http or https address"), std::string::npos);
         EXPECT_FALSE(online->running());
         EXPECT_EQ(engine->web().inFlight(), 0u);
     }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "outbound/UrlText.h"
@@ -17,7 +18,7 @@ protected:
     bool starsShown() const { return shown(game->ratePopupStars); }
     bool thanksShown() const { return shown(game->ratePopupDone); }
     void back() {
-        engine->pushEvent(engine::InputEvent::keyDown(engine::Key::Back));
+        engine->pushEvent(engine::InputEvent::keyDown({engine::KeyPress::back}));
         engine->runFrame(frame, false);
     }
 };
@@ -154,9 +155,9 @@ TEST_F(OutboundTest, TheAddressSettingsReplaceTheDefaults) {
 }
 
 TEST_F(OutboundTest, TheDesktopHasNoAdvertisingIdentifier) {
-    testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     EXPECT_EQ(game->getGAID(), "-1");
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = captured.text();
     EXPECT_NE(log.find("An error occurred during getGAID for Amazon Android : "), std::string::npos);
     EXPECT_NE(log.find("An error occurred during getGAID for Android with Google Ads : "), std::string::npos);
 }

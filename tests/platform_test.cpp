@@ -9,12 +9,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/AudioDevice.h"
 #include "engine/ui/Image.h"
@@ -23,6 +25,7 @@
 #include "platform/SdlBackend.h"
 #include "platform/SdlEvents.h"
 #include "platform/SdlTexture.h"
+#include "temp_folder.h"
 
 using engine::Color;
 using engine::DrawList;
@@ -35,16 +38,8 @@ namespace {
 
 const char* const dejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "platform_test_XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
+struct TempDir : TempFolder {
+    TempDir() : TempFolder("platform-test") {}
 };
 
 struct Rgba {
@@ -453,6 +448,19 @@ std::string output(const std::string& command) {
     return text;
 }
 
+// What `ask` prints once it shows `expected`, asking again for up to five seconds: the display server takes the
+// window's properties in its own time, which on a busy machine can come after the first look.
+std::string outputOnceItShows(platform::SdlBackend& window, const std::string& ask, const std::string& expected) {
+    std::string text;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        window.pollEvents();
+        text = output(ask);
+        if (text.find(expected) != std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return text;
+}
+
 }  // namespace
 
 TEST(WindowBackendTest, OnARealDisplayTheWindowShowsTheGamesTitleAndIcon) {
@@ -467,8 +475,7 @@ TEST(WindowBackendTest, OnARealDisplayTheWindowShowsTheGamesTitleAndIcon) {
         platform::SdlBackendOptions options{false, 640, 480};
         options.iconFile = std::string(SOLITAIRE_ASSET_DIR) + "/Textures/Icon/solitaire.png";
         platform::SdlBackend window(options);
-        window.pollEvents();
-        const std::string properties = output(ask);
+        const std::string properties = outputOnceItShows(window, ask, "= 256 x 256");
         EXPECT_NE(properties.find("\"Solitaire\""), std::string::npos) << properties.substr(0, 300);
         EXPECT_NE(properties.find("_NET_WM_ICON(CARDINAL) = 256 x 256"), std::string::npos)
             << properties.substr(0, 300);
@@ -477,8 +484,7 @@ TEST(WindowBackendTest, OnARealDisplayTheWindowShowsTheGamesTitleAndIcon) {
     platform::SdlBackendOptions options{false, 640, 480};
     options.iconFile = "/nonexistent/icon.png";
     platform::SdlBackend window(options);
-    window.pollEvents();
-    const std::string properties = output(ask);
+    const std::string properties = outputOnceItShows(window, ask, "\"Solitaire\"");
     EXPECT_NE(properties.find("\"Solitaire\""), std::string::npos) << properties.substr(0, 300);
     EXPECT_EQ(properties.find("256 x 256"), std::string::npos) << properties.substr(0, 300);
 }
@@ -628,29 +634,26 @@ bool sameEvent(const InputEvent& a, const InputEvent& b) {
 }  // namespace
 
 TEST(SdlEventsTest, DesktopEventsBecomeGameEvents) {
-    using engine::Key;
+    using engine::KeyPress;
     const EventCase cases[] = {
-        {"escape", keyEvent(SDLK_ESCAPE), InputEvent::keyDown(Key::Escape)},
-        {"android back", keyEvent(SDLK_AC_BACK), InputEvent::keyDown(Key::Back)},
-        {"ctrl+z", keyEvent(SDLK_z, KMOD_LCTRL), InputEvent::keyDown(Key::Undo)},
-        {"ctrl+shift+z", keyEvent(SDLK_z, KMOD_LCTRL | KMOD_LSHIFT), std::nullopt},
-        {"plain z", keyEvent(SDLK_z), std::nullopt},
-        {"h", keyEvent(SDLK_h), InputEvent::keyDown(Key::Hint)},
-        {"shift+h", keyEvent(SDLK_h, KMOD_LSHIFT), InputEvent::keyDown(Key::Hint)},
-        {"ctrl+h", keyEvent(SDLK_h, KMOD_RCTRL), std::nullopt},
-        {"n", keyEvent(SDLK_n), InputEvent::keyDown(Key::NewGame)},
-        {"alt+n", keyEvent(SDLK_n, KMOD_LALT), std::nullopt},
-        {"f11", keyEvent(SDLK_F11), InputEvent::keyDown(Key::Fullscreen)},
+        {"escape", keyEvent(SDLK_ESCAPE), InputEvent::keyDown({KeyPress::escape})},
+        {"android back", keyEvent(SDLK_AC_BACK), InputEvent::keyDown({KeyPress::back})},
+        {"ctrl+z", keyEvent(SDLK_z, KMOD_LCTRL), InputEvent::keyDown({'z', true})},
+        {"ctrl+shift+z", keyEvent(SDLK_z, KMOD_LCTRL | KMOD_LSHIFT), InputEvent::keyDown({'z', true, true})},
+        {"right alt+n", keyEvent(SDLK_n, KMOD_RALT), InputEvent::keyDown({'n', false, false, true})},
+        {"system key+h", keyEvent(SDLK_h, KMOD_LGUI), InputEvent::keyDown({'h', false, false, false, true})},
+        {"digit", keyEvent(SDLK_7), InputEvent::keyDown({'7'})},
+        {"f3", keyEvent(SDLK_F3), InputEvent::keyDown({KeyPress::function(3)})},
+        {"f11", keyEvent(SDLK_F11), InputEvent::keyDown({KeyPress::function(11)})},
         {"held escape repeats", keyEvent(SDLK_ESCAPE, KMOD_NONE, 1), std::nullopt},
-        {"tab", keyEvent(SDLK_TAB), InputEvent::keyDown(Key::Tab)},
-        {"held tab walks on", keyEvent(SDLK_TAB, KMOD_NONE, 1), InputEvent::keyDown(Key::Tab)},
-        {"shift+tab", keyEvent(SDLK_TAB, KMOD_RSHIFT), InputEvent::keyDown(Key::ShiftTab)},
-        {"alt+tab belongs to the desktop", keyEvent(SDLK_TAB, KMOD_LALT), std::nullopt},
-        {"enter", keyEvent(SDLK_RETURN), InputEvent::keyDown(Key::Enter)},
-        {"keypad enter", keyEvent(SDLK_KP_ENTER), InputEvent::keyDown(Key::Enter)},
+        {"a key with no character", keyEvent(SDLK_LSHIFT, KMOD_LSHIFT), std::nullopt},
+        {"tab", keyEvent(SDLK_TAB), InputEvent::keyDown({KeyPress::tab})},
+        {"held tab walks on", keyEvent(SDLK_TAB, KMOD_NONE, 1), InputEvent::keyDown({KeyPress::tab})},
+        {"shift+tab", keyEvent(SDLK_TAB, KMOD_RSHIFT), InputEvent::keyDown({KeyPress::tab, false, true})},
+        {"enter", keyEvent(SDLK_RETURN), InputEvent::keyDown({KeyPress::enter})},
+        {"keypad enter", keyEvent(SDLK_KP_ENTER), InputEvent::keyDown({KeyPress::enter})},
         {"held enter repeats", keyEvent(SDLK_RETURN, KMOD_NONE, 1), std::nullopt},
-        {"space", keyEvent(SDLK_SPACE), InputEvent::keyDown(Key::Space)},
-        {"other key", keyEvent(SDLK_a), std::nullopt},
+        {"space", keyEvent(SDLK_SPACE), InputEvent::keyDown({' '})},
         {"left press", mouseButton(SDL_MOUSEBUTTONDOWN, 12, 34), InputEvent::pointer(Kind::PointerDown, 12, 34)},
         {"left release", mouseButton(SDL_MOUSEBUTTONUP, 5, 6), InputEvent::pointer(Kind::PointerUp, 5, 6)},
         {"right press", mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT), std::nullopt},

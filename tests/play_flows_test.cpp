@@ -16,6 +16,7 @@
 
 #include "app/Application.h"
 #include "app/SolitaireGame.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -185,12 +186,6 @@ struct Flow {
 
 class PlayFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("solitaire-play-flows-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // Runs a flow's script headless in a folder of its own; returns the exit status.
     int play(const Flow& flow, fs::path& folder) {
         folder = dir / flow.script;
@@ -204,7 +199,8 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    fs::path dir;
+    const TempFolder temporary{"solitaire-play-flows"};
+    const fs::path dir = temporary.path;
 };
 
 std::string readFile(const fs::path& file) {
@@ -538,14 +534,14 @@ TEST_F(PlayFlowTest, TheWheelScrollsTheListUnderThePointer) {
     fs::path folder;
     ASSERT_EQ(play({"wheel_scrolls_lists", "--deal " + fixedDeal(), {}}, folder), 0) << readFile(folder / "out.txt");
     const std::string settings = "settingsPopupLandscape/Mask/ScrollView";
-    // Two notches of 120 units over the 1228 units the settings list can travel; one over the 790 of the faces.
+    // Two notches of 120 units over the 1464 units the settings list can travel; one over the 790 of the faces.
     const struct {
         const char* dump;
         std::string path;
         const char* field;
         double expected;
     } checks[] = {
-        {"down", settings, "scroll", 1.0 - 240.0 / 1228.0},
+        {"down", settings, "scroll", 1.0 - 240.0 / 1464.0},
         {"down", settings + "/ScrollHint", "alpha", 0.0},
         {"top", settings, "scroll", 1.0},
         {"top", settings + "/ScrollHint", "alpha", 1.0},

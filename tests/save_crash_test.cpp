@@ -20,6 +20,7 @@
 #include "engine/FileRead.h"
 #include "game/GameScript.h"
 #include "persistence/GameDataFile.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ bool temporaryLeftBehind(const std::string& folder) {
 }  // namespace
 
 TEST(SaveCrash, AProcessKilledWhileSavingLeavesAWholeGameAndStatisticsThatNeverGoBack) {
-    std::string pattern = (fs::temp_directory_path() / "save-crash-XXXXXX").string();
-    const std::string folder = ::mkdtemp(pattern.data());
+    const TempFolder temporary("save-crash");
+    const std::string folder = temporary.path.string();
     const std::string file = folder + "/gameData.dat";
     std::mt19937 random(17064);
     int played = 0;
@@ -99,5 +100,4 @@ TEST(SaveCrash, AProcessKilledWhileSavingLeavesAWholeGameAndStatisticsThatNeverG
     GameScript game(engine, 12);
     game.start();
     EXPECT_TRUE(game.gameDataLoaded) << "the next start resumes the last complete save";
-    fs::remove_all(folder);
 }

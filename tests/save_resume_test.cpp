@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
+#include "engine/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
 #include "game/MoveTurnCard.h"
@@ -22,6 +23,7 @@
 #include "persistence/GameDataFile.h"
 #include "persistence/GameDataFormat.h"
 #include "persistence/GameDataLimits.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -440,9 +442,9 @@ TEST_F(SaveResumeTest, FilesThatCannotBeResumedDealANewGameAndKeepWhatWasAlready
         std::error_code ec;
         fs::remove(savePath(), ec);
         if (c.file) writeBytes(savePath(), *c.file);
-        ::testing::internal::CaptureStderr();
+        engine::log::Capture captured;
         comeBack();
-        const std::string log = ::testing::internal::GetCapturedStderr();
+        const std::string log = captured.text();
         EXPECT_EQ(log.find(kLoadError + c.reason) != std::string::npos, c.logged) << log;
         EXPECT_FALSE(game->gameDataLoaded);
         EXPECT_EQ(game->cardList.size(), 52u);
@@ -463,9 +465,9 @@ TEST_F(SaveResumeTest, ImpossibleStatisticsAreRefusedWhileTheHandAndAppearanceOf
     GameData data = savedFile();
     data.gamesPlayed1 = -5;
     ASSERT_TRUE(persistence::saveGameDataFile(savePath(), data));
-    ::testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     comeBack();
-    const std::string log = ::testing::internal::GetCapturedStderr();
+    const std::string log = captured.text();
     EXPECT_NE(log.find(kLoadError + "gamesPlayed1 is -5, outside 0 to 1000000000"), std::string::npos) << log;
     EXPECT_FALSE(game->gameDataLoaded);
     EXPECT_EQ(std::tuple(game->gamesWon1, game->gamesPlayed1), std::tuple(0, 1)) << "no statistic of that record";
@@ -483,14 +485,14 @@ TEST_F(SaveResumeTest, AFileThatCannotBeReadIsKeptAsideAtTheNextSaveTheNewestThr
         comeBack();
         EXPECT_FALSE(game->gameDataLoaded);
         EXPECT_EQ(text(savePath()), "damaged " + std::to_string(i)) << "loading alone changes nothing";
-        ::testing::internal::CaptureStderr();
+        engine::log::Capture captured;
         game->saveOnLeaving();
-        const std::string log = ::testing::internal::GetCapturedStderr();
+        const std::string log = captured.text();
         EXPECT_NE(log.find("could not be read is kept as " + savePath() + ".unreadable"), std::string::npos) << log;
         EXPECT_EQ(text(savePath() + ".unreadable"), "damaged " + std::to_string(i));
-        ::testing::internal::CaptureStderr();
+        captured.clear();
         game->saveOnLeaving();
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "a readable file is simply replaced";
+        EXPECT_EQ(captured.text(), "") << "a readable file is simply replaced";
         EXPECT_EQ(text(savePath() + ".unreadable"), "damaged " + std::to_string(i));
     }
     EXPECT_EQ(text(savePath() + ".unreadable.1"), "damaged 3");
@@ -502,9 +504,9 @@ TEST_F(SaveResumeTest, AFileThatCannotBeReadIsKeptAsideAtTheNextSaveTheNewestThr
 
 TEST_F(SaveResumeTest, ANamedPipeInPlaceOfTheFileIsUnreadableAtOnceAndKeptAside) {
     ASSERT_EQ(::mkfifo(savePath().c_str(), 0644), 0);
-    ::testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     comeBack();
-    const std::string log = ::testing::internal::GetCapturedStderr();
+    const std::string log = captured.text();
     EXPECT_NE(log.find(kLoadError + savePath() + " is not a regular file"), std::string::npos) << log;
     EXPECT_FALSE(game->gameDataLoaded);
     EXPECT_EQ(game->cardList.size(), 52u);
@@ -591,9 +593,9 @@ TEST_F(SaveResumeTest, AGameCodeThatDoesNotNameEachCardOnceKeepsTheSavedOrder) {
         GameData data = base;
         data.gameCode = c.code;
         ASSERT_TRUE(persistence::saveGameDataFile(savePath(), data));
-        ::testing::internal::CaptureStderr();
+        engine::log::Capture captured;
         comeBack();
-        const std::string log = ::testing::internal::GetCapturedStderr();
+        const std::string log = captured.text();
         ASSERT_TRUE(game->gameDataLoaded);
         EXPECT_EQ(log.find("saved game code") != std::string::npos, c.warned) << log;
         std::vector<const Card*> inPiles;
@@ -683,9 +685,9 @@ TEST_F(SaveResumeTest, GamesWrittenByTheStandardFormatterResumeIntoTheLiveGame) 
 
 TEST_F(SaveResumeTest, ASaveThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
     fs::create_directories(savePath() + "/in-the-way");
-    ::testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     game->saveOnLeaving();
-    const std::string log = ::testing::internal::GetCapturedStderr();
+    const std::string log = captured.text();
     EXPECT_NE(log.find(std::string(persistence::kSaveErrorPrefix) + "cannot replace"), std::string::npos) << log;
     EXPECT_TRUE(fs::exists(savePath() + "/in-the-way"));
     game->drawCard(1);
@@ -724,8 +726,6 @@ namespace {
 class ApplicationEventsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "save-events-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data());
         engine = std::make_unique<engine::Engine>(nullptr, engine::EngineOptions{SOLITAIRE_ASSET_DIR, folder});
         host = std::make_unique<SolitaireGame>();
         ASSERT_EQ(host->applyOptions({}), "");
@@ -735,7 +735,6 @@ protected:
     void TearDown() override {
         host.reset();
         engine.reset();
-        fs::remove_all(folder);
     }
     void send(engine::InputEvent::Kind kind) {
         engine->pushEvent(engine::InputEvent::of(kind));
@@ -743,7 +742,8 @@ protected:
     }
     std::string savePath() const { return folder + "/gameData.dat"; }
 
-    std::string folder;
+    const TempFolder temporary{"save-events"};
+    const std::string folder = temporary.path.string();
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<SolitaireGame> host;
 };
@@ -767,8 +767,8 @@ TEST_F(ApplicationEventsTest, GoingToTheBackgroundAndQuittingSaveTheGameAndFlush
 TEST_F(SaveResumeTest, TheStandardFormatterReadsOurSavedGamesAsWeDo) {
     if (std::system("command -v mono >/dev/null 2>&1 && command -v mcs >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "mono and mcs are not installed (apt-get install mono-devel)";
-    std::string pattern = (fs::temp_directory_path() / "save-interop-XXXXXX").string();
-    const std::string folder = ::mkdtemp(pattern.data());
+    const TempFolder temporary("save-interop");
+    const std::string folder = temporary.path.string();
     const std::string helper = folder + "/helper";
     const std::string build = std::string(SOLITAIRE_TEST_DATA_DIR) + "/../../tools/interop/build.sh " + helper + " >" +
                               folder + "/build.log 2>&1";
@@ -814,12 +814,11 @@ TEST_F(SaveResumeTest, TheStandardFormatterReadsOurSavedGamesAsWeDo) {
         game->saveOnLeaving();
         EXPECT_EQ(monoDump(savePath()), gamedata_text::textOf(savedFile()));
     }
-    fs::remove_all(folder);
 }
 
 TEST(SaveResumeProgram, ClosingTheWindowAndStartingAgainResumesTheGame) {
-    std::string pattern = (fs::temp_directory_path() / "save-program-XXXXXX").string();
-    const fs::path folder = ::mkdtemp(pattern.data());
+    const TempFolder temporary("save-program");
+    const fs::path& folder = temporary.path;
     const std::string scripts = std::string(SOLITAIRE_TEST_DATA_DIR) + "/save/";
     const auto runScript = [&folder, &scripts](const std::string& script, const std::string& seed) {
         const std::string command = "cd '" + folder.string() + "' && '" SOLITAIRE_BINARY "' --headless --seed " + seed +
@@ -840,5 +839,4 @@ TEST(SaveResumeProgram, ClosingTheWindowAndStartingAgainResumesTheGame) {
     const nlohmann::json undone = dump("undone.json");
     EXPECT_EQ(undone["moveList"].size(), 2u);
     EXPECT_EQ(undone["piles"]["PileWaste"].size(), 2u);
-    fs::remove_all(folder);
 }

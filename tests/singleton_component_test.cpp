@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/Engine.h"
 #include "startup/SingletonComponent.h"
 
@@ -37,9 +38,9 @@ TEST_F(SingletonComponentTest, SecondComponentIsRemovedAtCreationWithTheErrorAnd
     engine::SceneObject& first = object("first");
     engine::SceneObject& second = object("second");
     auto* one = first.addComponent<Probe>();
-    testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     auto* two = second.addComponent<Probe>();
-    const std::string logged = testing::internal::GetCapturedStderr();
+    const std::string logged = captured.text();
     EXPECT_EQ(logged, "Destory for SingletonComponent<singleton_test::Probe>\n");
     EXPECT_EQ(one->inits, 1);
     EXPECT_EQ(two->inits, 0);
@@ -52,10 +53,10 @@ TEST_F(SingletonComponentTest, SecondComponentIsRemovedAtCreationWithTheErrorAnd
 }
 
 TEST_F(SingletonComponentTest, InstanceWithNoneAliveMakesATemporaryObjectAndWarnsOnce) {
-    testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     Probe* made = Probe::Instance(engine);
     EXPECT_EQ(Probe::Instance(engine), made);
-    const std::string logged = testing::internal::GetCapturedStderr();
+    const std::string logged = captured.text();
     EXPECT_EQ(logged, "No instance of singleton_test::Probe, a temporary one is created.\n");
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->owner(), engine.scene().find("Temp Instance of singleton_test::Probe"));
@@ -70,21 +71,21 @@ TEST_F(SingletonComponentTest, DestroyedInstanceIsForgottenAndTheNextOneMadeIsTh
     // Made while no instance lives, so it is the instance, and asking makes no temporary one.
     engine::SceneObject& kept = *engine.persistentRoot().createChild("kept");
     auto* later = kept.addComponent<Probe>();
-    testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     EXPECT_EQ(Probe::Instance(engine), later);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(captured.text(), "");
     kept.destroy();
     frame();
-    testing::internal::CaptureStderr();
+    captured.clear();
     Probe* temporary = Probe::Instance(engine);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("a temporary one is created"), std::string::npos);
+    EXPECT_NE(captured.text().find("a temporary one is created"), std::string::npos);
     EXPECT_NE(temporary, nullptr);
 }
 
 TEST_F(SingletonComponentTest, FailedTemporaryInstanceIsLoggedAndAnswersNone) {
-    testing::internal::CaptureStderr();
+    engine::log::Capture captured;
     EXPECT_EQ(singleton_test::Broken::Instance(engine), nullptr);
-    const std::string logged = testing::internal::GetCapturedStderr();
+    const std::string logged = captured.text();
     EXPECT_EQ(logged,
               "No instance of singleton_test::Broken, a temporary one is created.\n"
               "Problem during the creation of singleton_test::Broken\n");

@@ -361,13 +361,16 @@ TEST_F(SolverFlowTest, TheIndicatorThroughAWonGameEndsWithTheParBesideTheMoves) 
         EXPECT_EQ(d.at("solver").at("verdict"), "won");
         EXPECT_EQ(element(d, "infoLandscape/Winnable", "text"), "\u2713");
     }
-    const json won = dump("won");
+    const json start = dump("start"), won = dump("won");
     EXPECT_EQ(won.at("gameState"), "gamewon");
     ASSERT_TRUE(won.at("solver").at("par").is_number());
-    // The player followed the solver's line, so the moves equal the par.
-    EXPECT_EQ(won.at("move"), won.at("solver").at("par"));
+    // The par is the line found from the deal; the player followed it for 40 moves and then the line found from
+    // there, which may take a different length, so the par is the start's line and not the moves played.
+    EXPECT_EQ(won.at("solver").at("par"), start.at("solver").at("par"));
+    EXPECT_GT(won.at("solver").at("par").get<int>(), 40);
     EXPECT_EQ(element(won, "winPopup/Par", "shown"), true);
-    EXPECT_EQ(element(won, "winPopup/Par", "text"), "Par: " + std::to_string(won.at("move").get<int>()) + " moves");
+    EXPECT_EQ(element(won, "winPopup/Par", "text"),
+              "Par: " + std::to_string(won.at("solver").at("par").get<int>()) + " moves");
 }
 
 TEST_F(SolverFlowTest, TheIndicatorThroughALostGameNamesTheLosingMoveAndUndoesBeforeIt) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,12 +24,6 @@ const fs::path flows = fs::path(SOLITAIRE_TEST_DATA_DIR) / "flows";
 
 class StartupFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("solitaire-startup-flows-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     fs::path play(const std::string& script, const std::string& options) {
         const fs::path folder = dir / script;
         fs::create_directories(folder);
@@ -41,7 +37,8 @@ protected:
         return folder;
     }
 
-    fs::path dir;
+    const TempFolder temporary{"solitaire-startup-flows"};
+    const fs::path dir = temporary.path;
 };
 
 json dump(const fs::path& folder, const std::string& name) {

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -18,11 +20,9 @@ namespace fs = std::filesystem;
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("solitaire-table-app-" + std::to_string(::getpid()));
         fs::create_directories(dir / "assets" / "Scenes");
         std::ofstream(dir / "assets" / "Scenes" / "Game.json") << R"({"objects": []})";
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // Runs the program headless; returns its exit status and keeps its error output.
     int run(const std::string& options, const std::string& script) {
@@ -39,7 +39,8 @@ protected:
     }
     nlohmann::json dump() { return nlohmann::json::parse(std::ifstream(dir / "out.json")); }
 
-    fs::path dir;
+    const TempFolder temporary{"solitaire-table-app"};
+    const fs::path dir = temporary.path;
     std::string errors;
 };
 

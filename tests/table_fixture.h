@@ -17,10 +17,13 @@
 #include "engine/Engine.h"
 #include "game/GameScript.h"
 #include "input/DragCard.h"
+#include "temp_folder.h"
 
-// A data folder of this test run, so preferences written by the game never reach the player's.
+// A data folder of this test run, so preferences written by the game never reach the player's; a new one for
+// each run, removed at its end, so nothing a run saved reaches the next.
 inline std::string testDataDir() {
-    return (std::filesystem::temp_directory_path() / ("solitaire-table-test-" + std::to_string(::getpid()))).string();
+    static const TempFolder folder("solitaire-table-test");
+    return folder.path.string();
 }
 
 // The drag handler a card carries in play.

@@ -233,12 +233,12 @@ TEST_F(TableTest, BackKeyClosesTheDialogOrEndsTheApplication) {
     startGame(1280, 720);
     settle();
     game->showNewGame();
-    engine->pushEvent(engine::InputEvent::keyDown(engine::Key::Back));
+    engine->pushEvent(engine::InputEvent::keyDown({engine::KeyPress::back}));
     run(frame);
     EXPECT_EQ(game->currentPopup, GameScript::Popup::none);
     EXPECT_FALSE(engine->quitRequested());
     EXPECT_TRUE(game->cardList.front()->dragHandler()->touchable);
-    engine->pushEvent(engine::InputEvent::keyDown(engine::Key::Back));
+    engine->pushEvent(engine::InputEvent::keyDown({engine::KeyPress::back}));
     run(frame);
     EXPECT_TRUE(engine->quitRequested());
 }

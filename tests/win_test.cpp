@@ -11,6 +11,7 @@
 #include "engine/ui/UiRoot.h"
 #include "app/SolitaireGame.h"
 #include "input_fixture.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ TEST_F(WinTest, TheWinSequenceSwitchesTheTableOffForGood) {
     EXPECT_EQ(soundsSince(mark).back(), "Sounds/win");
     EXPECT_FALSE(card("Kc").dragHandler()->touchable);
     EXPECT_EQ(engine->clock().timeScale(), 1.0f) << "the win dialog leaves game time running";
-    engine->pushEvent(engine::InputEvent::keyDown(engine::Key::Back));
+    engine->pushEvent(engine::InputEvent::keyDown({engine::KeyPress::back}));
     run(frame);
     EXPECT_EQ(game->currentPopup, Popup::none);
     EXPECT_FALSE(game->winPopup->activeSelf());
@@ -462,8 +463,8 @@ TEST_F(WinTest, TheAutoCompleteDealRunsDownFromKingsInAlternatingColours) {
 
 // The program's own wiring: the quit listener records the win before anything else sees the game.
 TEST(WinProgramTest, QuitDuringAutoCompleteThroughTheGameHost) {
-    const std::string data =
-        (std::filesystem::temp_directory_path() / ("solitaire-win-" + std::to_string(::getpid()))).string();
+    const TempFolder temporary("solitaire-win");
+    const std::string data = temporary.path.string();
     auto engine = std::make_unique<engine::Engine>(nullptr, engine::EngineOptions{SOLITAIRE_ASSET_DIR, data});
     auto host = std::make_unique<SolitaireGame>();
     app::GameOptions options;

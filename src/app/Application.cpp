@@ -20,6 +20,7 @@
 #include "ads/MaxMediationController.h"
 #include "engine/Engine.h"
 #include "engine/ui/UiRoot.h"
+#include "game/KeyShortcuts.h"
 #include "app/StartupComponents.h"
 #include "engine/Log.h"
 #include "persistence/PreferenceKeys.h"
@@ -251,8 +252,8 @@ void Application::loadStartScene(const CommandLine& options) {
 void Application::addShellKeys() {
     engine_->addFrameCallback([this] {
         engine::Backend* backend = engine_->backend();
-        if (backend && engine_->keyPressed(engine::Key::Fullscreen)) backend->setFullscreen(!backend->fullscreen());
-        if (engine_->keyPressed(engine::Key::FrameTimes)) frameTimes_->toggle();
+        if (backend && shortcutPressed(*engine_, Shortcut::fullScreen)) backend->setFullscreen(!backend->fullscreen());
+        if (shortcutPressed(*engine_, Shortcut::frameTimes)) frameTimes_->toggle();
         // The game decides what the back key does; without it there is nothing to go back to.
         if (!game_ && engine_->backPressed()) engine_->quit();
     });

@@ -6,6 +6,7 @@
 #include "app/AutomationCommands.h"
 #include "app/AutomationContext.h"
 #include "engine/Engine.h"
+#include "game/KeyShortcuts.h"
 
 namespace app {
 
@@ -26,21 +27,21 @@ AutomationStep event(Kind kind) {
 }
 
 AutomationStep key(ScriptArguments& a) {
-    static const std::map<std::string, engine::Key> keys{{"back", engine::Key::Back},
-                                                         {"escape", engine::Key::Escape},
-                                                         {"undo", engine::Key::Undo},
-                                                         {"hint", engine::Key::Hint},
-                                                         {"newgame", engine::Key::NewGame},
-                                                         {"fullscreen", engine::Key::Fullscreen},
-                                                         {"frametimes", engine::Key::FrameTimes},
-                                                         {"tab", engine::Key::Tab},
-                                                         {"shifttab", engine::Key::ShiftTab},
-                                                         {"enter", engine::Key::Enter},
-                                                         {"space", engine::Key::Space}};
+    static const std::map<std::string, engine::KeyPress> keys{{"back", {engine::KeyPress::back}},
+                                                              {"escape", keyOf(Shortcut::escape)},
+                                                              {"undo", keyOf(Shortcut::undo)},
+                                                              {"hint", keyOf(Shortcut::hint)},
+                                                              {"newgame", keyOf(Shortcut::newGame)},
+                                                              {"fullscreen", keyOf(Shortcut::fullScreen)},
+                                                              {"frametimes", keyOf(Shortcut::frameTimes)},
+                                                              {"tab", keyOf(Shortcut::focusNext)},
+                                                              {"shifttab", keyOf(Shortcut::focusPrevious)},
+                                                              {"enter", {engine::KeyPress::enter}},
+                                                              {"space", {' '}}};
     const std::string name = a.word("KEY");
     const auto it = keys.find(name);
     if (it == keys.end()) throw ScriptError("unknown key \"" + name + "\"");
-    const engine::Key k = it->second;
+    const engine::KeyPress k = it->second;
     return [k](AutomationContext& c) { c.engine().pushEvent(InputEvent::keyDown(k)); };
 }
 

@@ -17,19 +17,11 @@ namespace {
 
 constexpr double longestDrag = 60.0;
 
-engine::SceneObject* findNamed(engine::SceneObject& node, std::string_view name) {
-    for (const auto& child : node.children()) {
-        if (child->name() == name) return child.get();
-        if (engine::SceneObject* found = findNamed(*child, name)) return found;
-    }
-    return nullptr;
-}
-
 // A world object by full path, or by a first step naming an object anywhere in the scene.
 engine::SceneObject* findWorldObject(engine::Engine& engine, const std::string& path) {
     if (engine::SceneObject* full = engine.scene().find(path)) return full;
     const std::size_t slash = path.find('/');
-    engine::SceneObject* named = findNamed(engine.scene().root(), path.substr(0, slash));
+    engine::SceneObject* named = engine.scene().root().findNamed(path.substr(0, slash));
     if (!named || slash == std::string::npos) return named;
     return named->find(path.substr(slash + 1));
 }

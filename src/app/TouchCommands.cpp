@@ -7,7 +7,6 @@
 #include "app/AutomationCommands.h"
 #include "app/AutomationContext.h"
 #include "engine/Engine.h"
-#include "game/SceneLookup.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ double checkedSeconds(double s) {
 
 // The screen point of the named object's centre moved by `offset` table units.
 engine::Vec2 screenPoint(engine::Engine& engine, const std::string& name, Offset offset) {
-    const engine::SceneObject* object = findNamed(engine.scene().root(), name);
+    const engine::SceneObject* object = engine.scene().root().findNamed(name);
     if (!object) throw app::ScriptError("no object \"" + name + "\"");
     if (!object->activeInHierarchy()) throw app::ScriptError("\"" + name + "\" is hidden");
     const engine::Vec3 at = object->position();

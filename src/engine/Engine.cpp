@@ -81,7 +81,9 @@ int Engine::addFrameCallback(std::function<void()> callback) {
 
 void Engine::removeFrameCallback(int handle) { frameCallbacks_.erase(handle); }
 
-bool Engine::keyPressed(Key key) const { return std::find(keys_.begin(), keys_.end(), key) != keys_.end(); }
+bool Engine::backPressed() const {
+    return std::any_of(keys_.begin(), keys_.end(), [](const KeyPress& key) { return key.code == KeyPress::back; });
+}
 
 void Engine::quit() {
     if (quitRequested_) return;

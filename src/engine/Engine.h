@@ -120,8 +120,9 @@ public:
     void removeWorldDrawing(int handle) { worldDrawings_.erase(handle); }
 
     // Application events.
-    bool keyPressed(Key key) const;
-    bool backPressed() const { return keyPressed(Key::Back); }
+    // The keys pressed this frame, in the order they came.
+    const std::vector<KeyPress>& keysPressed() const { return keys_; }
+    bool backPressed() const;
     // Takes this frame's key presses away from the callbacks that run after the caller (an ad in front).
     void consumeKeys() { keys_.clear(); }
     void onPause(std::function<void()> listener) { pauseListeners_.push_back(std::move(listener)); }
@@ -166,7 +167,7 @@ private:
     int persistentListener_ = 0;
 
     std::vector<InputEvent> queued_;
-    std::vector<Key> keys_;
+    std::vector<KeyPress> keys_;
     std::map<int, std::function<void()>> frameCallbacks_;
     std::map<int, std::function<double()>> wakeSources_;
     std::map<int, WorldDrawing> worldDrawings_;

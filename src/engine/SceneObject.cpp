@@ -100,6 +100,17 @@ SceneObject* SceneObject::find(std::string_view path) const {
     return const_cast<SceneObject*>(node);
 }
 
+SceneObject* SceneObject::findNamed(std::string_view name) const { return findNamed(name, {}); }
+
+SceneObject* SceneObject::findNamed(std::string_view name, std::string_view rest) const {
+    for (const auto& child : children_) {
+        if (child->name_ == name)
+            if (SceneObject* found = rest.empty() ? child.get() : child->find(rest)) return found;
+        if (SceneObject* found = child->findNamed(name, rest)) return found;
+    }
+    return nullptr;
+}
+
 SceneObject* SceneObject::findOrLog(std::string_view path) const {
     SceneObject* found = find(path);
     if (!found) log::warning("Object not found: \"" + std::string(path) + "\" below \"" + this->path() + "\"");

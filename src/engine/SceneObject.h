@@ -60,6 +60,10 @@ public:
 
     // Descendant by slash path ("Mask/ScrollView/Viewport/Content"); nullptr when any step is missing.
     SceneObject* find(std::string_view path) const;
+    // The first descendant, depth first, named `name` (this object excluded); nullptr when none is.
+    SceneObject* findNamed(std::string_view name) const;
+    // The first descendant named `name` below which `rest` is a path, and the object at its end; nullptr when none.
+    SceneObject* findNamed(std::string_view name, std::string_view rest) const;
     // The same, but a missing path is logged with the object it was searched from.
     SceneObject* findOrLog(std::string_view path) const;
     // Slash path from the scene root, for logs and dumps.

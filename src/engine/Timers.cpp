@@ -6,10 +6,19 @@
 
 namespace engine {
 
-int Timers::after(double seconds, Action action, TimeKind kind) {
+int Timers::after(double seconds, Action action, TimeKind kind, const void* owner) {
     const int handle = nextHandle_++;
-    pending_.emplace(handle, Entry{seconds, kind, std::move(action)});
+    pending_.emplace(handle, Entry{seconds, kind, std::move(action), owner});
     return handle;
+}
+
+void Timers::cancelAll(const void* owner) {
+    std::erase_if(pending_, [owner](const auto& entry) { return entry.second.owner == owner; });
+}
+
+bool Timers::anyPending(const void* owner) const {
+    return std::any_of(pending_.begin(), pending_.end(),
+                       [owner](const auto& entry) { return entry.second.owner == owner; });
 }
 
 double Timers::remaining(int handle) const {

@@ -35,8 +35,6 @@ pileSuit* foundationFor(const std::array<pileSuit*, 4>& foundations, const Card&
 
 }  // namespace
 
-AutoCompleteSteps::AutoCompleteSteps(engine::Engine& engine) : timers_(engine.timers()) {}
-
 void GameScript::autoComplete() {
     if (hintCancelled || gameState == GameState::gamewon || autoCompleting) return;
     if (autocompleteButton) {

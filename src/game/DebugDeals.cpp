@@ -44,7 +44,7 @@ void GameScript::prepareDebugDeal() {
     // Whatever runs on the table ends first: a deal still flying, an auto-complete run, a won game's dialog.
     autoCompleteSteps_.cancel();
     autoCompleting = false;
-    engine_.timers().cancel(enableCardsTimer_);
+    timedSteps_.cancel(enableCardsTimer_);
     enableCardsTimer_ = -1;
     distributing = false;
     stopCardsITweens();

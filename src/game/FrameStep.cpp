@@ -1,6 +1,7 @@
 // The per-frame step of the game: the screen check, the back key, the clock, the win test.
 #include "engine/Engine.h"
 #include "game/GameScript.h"
+#include "game/KeyShortcuts.h"
 #include "game/SolverController.h"
 
 void GameScript::frameStep() {
@@ -14,7 +15,7 @@ void GameScript::frameStep() {
     if (engine_.backPressed()) {
         if (currentPopup != Popup::none) hideCurrentPopup();
         else engine_.quit();
-    } else if (engine_.keyPressed(engine::Key::Escape)) {
+    } else if (shortcutPressed(engine_, Shortcut::escape)) {
         escapePressed();
     }
     handleFocusKeys();

@@ -93,8 +93,8 @@ void GameScript::distributeCards(float initDelay) {
 
 void GameScript::WaitBeforeEnableCards(float seconds) {
     // Only the latest deal's wait may hand the table back to the player.
-    engine_.timers().cancel(enableCardsTimer_);
-    enableCardsTimer_ = engine_.timers().after(seconds, [this] {
+    timedSteps_.cancel(enableCardsTimer_);
+    enableCardsTimer_ = timedSteps_.after(seconds, [this] {
         enableCardsTimer_ = -1;
         distributing = false;
         setCardsAndPileDeckEnable(true);

@@ -6,12 +6,12 @@
 #include "engine/Material.h"
 #include "engine/Sprite.h"
 #include "game/Move.h"
-#include "game/SceneLookup.h"
 #include "game/SolverController.h"
 
 GameScript* GameScript::instance_ = nullptr;
 
-GameScript::GameScript(engine::Engine& engine, std::uint64_t seed) : engine_(engine), random_(seed) {
+GameScript::GameScript(engine::Engine& engine, std::uint64_t seed)
+    : engine_(engine), random_(seed), timedSteps_(engine.timers()), autoCompleteSteps_(engine.timers()) {
     instance_ = this;
     cardBackMaterial = std::make_shared<engine::Material>();
     pileMaterial = std::make_shared<engine::Material>();
@@ -25,17 +25,24 @@ GameScript::~GameScript() {
     if (wakeSource_) engine_.removeWakeSource(wakeSource_);
     if (hintPressListener_) engine_.input().removePressListener(hintPressListener_);
     disconnectButtons();
-    engine_.timers().cancel(enableCardsTimer_);
-    // Card animations call back into their cards; none may outlive them.
-    for (const auto& card : cardList) engine_.tweens().cancelAll(*card->gameobject);
+    endCallbackTweens();
     if (instance_ == this) instance_ = nullptr;
+}
+
+void GameScript::endCallbackTweens() {
+    engine::Tweens& tweens = engine_.tweens();
+    // Card animations call back into their cards; none may outlive them.
+    for (const auto& card : cardList) tweens.cancelAll(*card->gameobject);
+    for (engine::SceneObject* object :
+         {grayBackgroundForHint, settingsPopupLandscape, settingsPopupPortrait, customizationPopup, scoringPopup})
+        if (object) tweens.cancelAll(*object);
 }
 
 void GameScript::findSceneObjects() {
     engine::SceneObject& root = engine_.scene().root();
-    table = findNamed(root, "Table");
+    table = root.findNamed("Table");
     if (!table) table = root.createChild("Table");
-    backgroundTable = findNamed(root, "BackgroundTable");
+    backgroundTable = root.findNamed("BackgroundTable");
     if (!backgroundTable) {
         // A unit quad behind the piles; UpdateResolution scales it to cover the view.
         backgroundTable = table->createChild("BackgroundTable");
@@ -43,18 +50,18 @@ void GameScript::findSceneObjects() {
     }
     // A touch on the felt itself slides the portrait button bar.
     addFeltTouch();
-    grayBackgroundForHint = findNamed(root, "GrayBackgroundForHint");
-    panelLandscape = findNamed(root, "panelLandscape");
-    panelPortrait = findNamed(root, "panelPortrait");
-    infoLandscape = findNamed(root, "infoLandscape");
-    infoPortrait = findNamed(root, "infoPortrait");
-    settingsPopupLandscape = findNamed(root, "settingsPopupLandscape");
-    settingsPopupPortrait = findNamed(root, "settingsPopupPortrait");
-    newGamePopup = findNamed(root, "newGamePopup");
-    grayBackground = findNamed(root, "grayBackground");
+    grayBackgroundForHint = root.findNamed("GrayBackgroundForHint");
+    panelLandscape = root.findNamed("panelLandscape");
+    panelPortrait = root.findNamed("panelPortrait");
+    infoLandscape = root.findNamed("infoLandscape");
+    infoPortrait = root.findNamed("infoPortrait");
+    settingsPopupLandscape = root.findNamed("settingsPopupLandscape");
+    settingsPopupPortrait = root.findNamed("settingsPopupPortrait");
+    newGamePopup = root.findNamed("newGamePopup");
+    grayBackground = root.findNamed("grayBackground");
     addAudioController();
 }
 
 engine::SceneObject* GameScript::findSceneObject(const char* name) const {
-    return findNamed(engine_.scene().root(), name);
+    return engine_.scene().root().findNamed(name);
 }

@@ -17,8 +17,8 @@
 
 #include "engine/Color.h"
 #include "engine/Ease.h"
+#include "engine/Timers.h"
 #include "engine/Vec3.h"
-#include "game/AutoCompleteSteps.h"
 #include "cards/CardTable.h"
 #include "game/DealState.h"
 #include "game/GameCounters.h"
@@ -460,6 +460,8 @@ private:
     void prepareDebugDeal();
     void sendDebugCard(int index, Pile& pile, bool faceUp);
     void disconnectButtons();
+    // Animations of scene objects whose completion calls back into this controller end with it.
+    void endCallbackTweens();
     void endDragsBeforeLayout();
     // The settings and statistics of the saved game alone, for a run that deals a given game instead.
     void takeSavedSettings();
@@ -502,7 +504,10 @@ private:
     int wakeSource_ = 0;
     int enableCardsTimer_ = -1;
     int hintPressListener_ = 0;
-    AutoCompleteSteps autoCompleteSteps_{engine_};
+    // The controller's timed steps (enabling the cards, entering and leaving hint mode) and the auto-complete
+    // run's, cancelled apart; both end with the controller, so their actions use it directly.
+    engine::TimedSteps timedSteps_;
+    engine::TimedSteps autoCompleteSteps_;
     // The interface buttons this controller listens to, so it can stop listening when it goes.
     std::vector<std::pair<engine::ui::Button*, int>> buttonLinks_;
     // Disconnects the toggles and switches this controller listens to.

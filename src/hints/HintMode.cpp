@@ -16,7 +16,6 @@
 #include "engine/Material.h"
 #include "engine/Sprite.h"
 #include "game/GameScript.h"
-#include "game/SceneLookup.h"
 #include "game/SolverBridge.h"
 #include "game/SolverController.h"
 #include "hints/GrayBackgroundForHint.h"
@@ -239,13 +238,11 @@ void GameScript::EnterHintMode() {
         t += nextHintAfter;
     }
     if (!next || !next->stock) t = playStockHint(*this, t);
-    // The undimming fade's end leaves hint mode; it finds the controller when it runs.
-    const auto leave = [] {
-        if (GameScript* game = GameScript::instance()) game->QuitHintMode();
-    };
+    // The undimming fade's end leaves hint mode; the fade and the step end with the controller.
+    const auto leave = [this] { QuitHintMode(); };
     if (planeMaterial(grayBackgroundForHint))
         fadePlane(tweens, *grayBackgroundForHint, 0.0f, realTime(dimTime, t, leave));
-    else engine_.timers().after(t + dimTime, leave, engine::TimeKind::Real);
+    else timedSteps_.after(t + dimTime, leave, engine::TimeKind::Real);
     changeUIInfoColorTo(normalColor, true, t);
     changeUIPanelColorTo(normalColor, true, t);
 }
@@ -274,13 +271,9 @@ void GameScript::QuitHintMode() {
 }
 
 void GameScript::EnterHintModeAfter(float seconds) {
-    engine_.timers().after(seconds, [] {
-        if (GameScript* game = GameScript::instance()) game->EnterHintMode();
-    });
+    timedSteps_.after(seconds, [this] { EnterHintMode(); });
 }
 
 void GameScript::QuitHintModeAfter(float seconds) {
-    engine_.timers().after(seconds, [] {
-        if (GameScript* game = GameScript::instance()) game->QuitHintMode();
-    });
+    timedSteps_.after(seconds, [this] { QuitHintMode(); });
 }

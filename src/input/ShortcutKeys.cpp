@@ -1,6 +1,7 @@
 // The desktop keys on top of the touch controls: each works as its button would, through the same operation.
 #include "engine/Engine.h"
 #include "game/GameScript.h"
+#include "game/KeyShortcuts.h"
 
 namespace {
 
@@ -24,10 +25,9 @@ void GameScript::escapePressed() {
 }
 
 void GameScript::handleShortcutKeys() {
-    using engine::Key;
-    const bool undoKey = engine_.keyPressed(Key::Undo);
-    const bool hintKey = engine_.keyPressed(Key::Hint);
-    const bool newGameKey = engine_.keyPressed(Key::NewGame);
+    const bool undoKey = shortcutPressed(engine_, Shortcut::undo);
+    const bool hintKey = shortcutPressed(engine_, Shortcut::hint);
+    const bool newGameKey = shortcutPressed(engine_, Shortcut::newGame);
     if (!undoKey && !hintKey && !newGameKey) return;
     // A dialog covers the bar, and a finger on the table is in the middle of its own gesture.
     if (currentPopup != Popup::none || engine_.input().isDown()) return;

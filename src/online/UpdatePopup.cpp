@@ -2,11 +2,10 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/GameScript.h"
-#include "game/SceneLookup.h"
 #include "ui/PopupAnimation.h"
 
 void GameScript::setUpUpdatePopup() {
-    updatePopup = findNamed(engine_.scene().root(), "updatePopup");
+    updatePopup = engine_.scene().root().findNamed("updatePopup");
     connectButton(updatePopup, "OK", [this] {
         ClickInSound();
         goToLinkAndhideUpdatePopup();

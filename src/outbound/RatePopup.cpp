@@ -1,7 +1,6 @@
 // The rate dialog: opened over the win dialog or over settings, its star panel, and its thank-you panel.
 #include "engine/Engine.h"
 #include "game/GameScript.h"
-#include "game/SceneLookup.h"
 #include "ui/PopupAnimation.h"
 
 namespace {
@@ -12,7 +11,7 @@ constexpr const char* littleStars[] = {"Star1", "Star2", "Star3", "Star4"};
 }  // namespace
 
 void GameScript::setUpRatePopup() {
-    ratePopup = findNamed(engine_.scene().root(), "ratePopup");
+    ratePopup = engine_.scene().root().findNamed("ratePopup");
     ratePopupStars = ratePopup ? ratePopup->find("ratePopupStars") : nullptr;
     ratePopupDone = ratePopup ? ratePopup->find("Done") : nullptr;
     for (const char* star : littleStars)

@@ -23,7 +23,7 @@ struct SdlBackendOptions {
     bool vsync = true;
     std::string title = "Solitaire";
     // The picture the desktop shows for the window (task bar, window switcher); none when empty or unreadable.
-    std::string iconFile;
+    std::string iconFile = {};
 };
 
 class SdlBackend : public engine::Backend {

@@ -76,39 +76,23 @@ void SdlEvents::window(const SDL_WindowEvent& event, std::vector<InputEvent>& ou
     }
 }
 
-std::optional<engine::Key> SdlEvents::key(const SDL_KeyboardEvent& event) {
+std::optional<engine::KeyPress> SdlEvents::key(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode sym = event.keysym.sym;
+    // A held Tab walks on through the controls, as on any desktop; any other held key repeats, and what a key
+    // does should happen once per press.
+    if (event.repeat && sym != SDLK_TAB) return std::nullopt;
+    int code = 0;
+    if (sym == SDLK_ESCAPE) code = engine::KeyPress::escape;
+    else if (sym == SDLK_AC_BACK) code = engine::KeyPress::back;
+    else if (sym == SDLK_TAB) code = engine::KeyPress::tab;
+    else if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) code = engine::KeyPress::enter;
+    else if (sym >= SDLK_F1 && sym <= SDLK_F12) code = engine::KeyPress::function(1 + static_cast<int>(sym - SDLK_F1));
+    // SDL names the printable keys by their lower-case character.
+    else if (sym >= ' ' && sym < 0x7f) code = static_cast<int>(sym);
+    else return std::nullopt;
     const Uint16 mod = event.keysym.mod;
-    const bool ctrl = (mod & KMOD_CTRL) != 0;
-    const bool plain = (mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0;
-    // A held Tab walks on through the controls, as on any desktop.
-    if (event.keysym.sym == SDLK_TAB && plain)
-        return (mod & KMOD_SHIFT) != 0 ? engine::Key::ShiftTab : engine::Key::Tab;
-    // Any other held key repeats; each of its actions should happen once per press.
-    if (event.repeat) return std::nullopt;
-    switch (event.keysym.sym) {
-    case SDLK_ESCAPE: return engine::Key::Escape;
-    case SDLK_AC_BACK: return engine::Key::Back;
-    case SDLK_z:
-        if (ctrl && (mod & KMOD_SHIFT) == 0) return engine::Key::Undo;
-        break;
-    case SDLK_h:
-        if (plain) return engine::Key::Hint;
-        break;
-    case SDLK_n:
-        if (plain) return engine::Key::NewGame;
-        break;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        if (plain) return engine::Key::Enter;
-        break;
-    case SDLK_SPACE:
-        if (plain) return engine::Key::Space;
-        break;
-    case SDLK_F3: return engine::Key::FrameTimes;
-    case SDLK_F11: return engine::Key::Fullscreen;
-    default: break;
-    }
-    return std::nullopt;
+    return engine::KeyPress{code, (mod & KMOD_CTRL) != 0, (mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0,
+                            (mod & KMOD_GUI) != 0};
 }
 
 }  // namespace platform

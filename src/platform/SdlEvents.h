@@ -1,4 +1,5 @@
-// Turns SDL's window, mouse, wheel, finger and key events into the engine's input events (one finger, desktop keys).
+// Turns SDL's window, mouse, wheel, finger and key events into the engine's input events (one finger, the keys as
+// pressed).
 #pragma once
 
 #include <SDL.h>
@@ -26,7 +27,7 @@ private:
     void wheel(const SDL_MouseWheelEvent& event, std::vector<engine::InputEvent>& out) const;
     void finger(const SDL_TouchFingerEvent& event, std::vector<engine::InputEvent>& out);
     void window(const SDL_WindowEvent& event, std::vector<engine::InputEvent>& out);
-    static std::optional<engine::Key> key(const SDL_KeyboardEvent& event);
+    static std::optional<engine::KeyPress> key(const SDL_KeyboardEvent& event);
 
     int width_ = 0;
     int height_ = 0;

@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/GameScript.h"
-#include "game/SceneLookup.h"
 
 namespace {
 
@@ -15,16 +14,16 @@ using Action = std::function<void()>;
 
 void GameScript::setUpDialogs() {
     const engine::SceneObject& root = engine_.scene().root();
-    autoCompletePopup = findNamed(root, "autoCompletePopup");
-    winPopup = findNamed(root, "winPopup");
-    undoPopup = findNamed(root, "undoPopup");
-    statsPopup = findNamed(root, "statsPopup");
-    scoringPopup = findNamed(root, "scoringPopup");
-    informationPopup = findNamed(root, "informationPopup");
-    noMoreMovePopup = findNamed(root, "noMoreMovePopup");
-    customizationPopup = findNamed(root, "customizationPopup");
-    quitPopup = findNamed(root, "quitPopup");
-    txt = findNamed(root, "Toast");
+    autoCompletePopup = root.findNamed("autoCompletePopup");
+    winPopup = root.findNamed("winPopup");
+    undoPopup = root.findNamed("undoPopup");
+    statsPopup = root.findNamed("statsPopup");
+    scoringPopup = root.findNamed("scoringPopup");
+    informationPopup = root.findNamed("informationPopup");
+    noMoreMovePopup = root.findNamed("noMoreMovePopup");
+    customizationPopup = root.findNamed("customizationPopup");
+    quitPopup = root.findNamed("quitPopup");
+    txt = root.findNamed("Toast");
     showAutoCompleteQuestion = [this] { showAutoCompletePopup(); };
     setUpHintMode();
 

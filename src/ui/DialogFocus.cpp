@@ -4,6 +4,7 @@
 #include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameScript.h"
+#include "game/KeyShortcuts.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ void GameScript::setUpKeyboardFocus() {
 void GameScript::handleFocusKeys() {
     if (!keyboardFocus) return;
     if (engine::SceneObject* front = frontDialog()) {
-        if (engine_.keyPressed(engine::Key::Tab)) keyboardFocus->next(*front);
-        if (engine_.keyPressed(engine::Key::ShiftTab)) keyboardFocus->previous(*front);
-        if (engine_.keyPressed(engine::Key::Enter) || engine_.keyPressed(engine::Key::Space)) keyboardFocus->press();
+        if (shortcutPressed(engine_, Shortcut::focusNext)) keyboardFocus->next(*front);
+        if (shortcutPressed(engine_, Shortcut::focusPrevious)) keyboardFocus->previous(*front);
+        if (shortcutPressed(engine_, Shortcut::pressFocused)) keyboardFocus->press();
     }
     // The dialog closed (a key, a press, the back key) or another came in front of it.
     if (keyboardFocus->scope() != frontDialog()) keyboardFocus->clear();

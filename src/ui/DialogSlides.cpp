@@ -1,5 +1,7 @@
 // The pages that slide over the settings dialog and back: the customization dialog and the scoring rules.
 // The settings dialog leaves to the left as the page comes in from the right, and returns the same way.
+#include <functional>
+
 #include "engine/Engine.h"
 #include "game/GameScript.h"
 #include "ui/PopupAnimation.h"
@@ -10,11 +12,6 @@ float slideDistance(const GameScript& game) {
     return game.landscape ? popup::slideDistanceLandscape : popup::slideDistancePortrait;
 }
 
-// Slide completions look the controller up when they run, so a slide that outlives its game does nothing.
-void settingsMoved() {
-    if (GameScript* game = GameScript::instance()) game->settingsPopupMoveDone();
-}
-
 void slideOverSettings(GameScript& game, engine::SceneObject* page) {
     const float d = slideDistance(game);
     engine::Tweens& tweens = game.engine().tweens();
@@ -22,11 +19,12 @@ void slideOverSettings(GameScript& game, engine::SceneObject* page) {
         popup::placeAt(*page, d);
         page->setActive(true);
     }
-    if (game.settingsPopup) popup::slideTo(tweens, *game.settingsPopup, -d, settingsMoved);
+    // The slides' completions end with the controller (GameScript::endCallbackTweens).
+    if (game.settingsPopup) popup::slideTo(tweens, *game.settingsPopup, -d, [&game] { game.settingsPopupMoveDone(); });
     if (page) popup::slideTo(tweens, *page, 0.0f);
 }
 
-void slideBackToSettings(GameScript& game, engine::SceneObject* page, void (*pageMoved)()) {
+void slideBackToSettings(GameScript& game, engine::SceneObject* page, std::function<void()> pageMoved) {
     const float d = slideDistance(game);
     engine::Tweens& tweens = game.engine().tweens();
     // The twin of the other orientation waits in place, so a rotation later shows it where it belongs.
@@ -38,7 +36,7 @@ void slideBackToSettings(GameScript& game, engine::SceneObject* page, void (*pag
         settings->setActive(true);
         popup::slideTo(tweens, *settings, 0.0f);
     }
-    if (page) popup::slideTo(tweens, *page, d, pageMoved);
+    if (page) popup::slideTo(tweens, *page, d, std::move(pageMoved));
 }
 
 }  // namespace
@@ -52,9 +50,7 @@ void GameScript::showCustomizationPopup(int tab) {
 
 void GameScript::hideCustomizationPopup() {
     currentPopup = Popup::settings;
-    slideBackToSettings(*this, customizationPopup, [] {
-        if (GameScript* game = GameScript::instance()) game->customizationPopupMoveDone();
-    });
+    slideBackToSettings(*this, customizationPopup, [this] { customizationPopupMoveDone(); });
 }
 
 void GameScript::customizationPopupMoveDone() {
@@ -72,9 +68,7 @@ void GameScript::showScoringPopup() {
 
 void GameScript::hideScoringPopup() {
     currentPopup = Popup::settings;
-    slideBackToSettings(*this, scoringPopup, [] {
-        if (GameScript* game = GameScript::instance()) game->scoringPopupMoveDone();
-    });
+    slideBackToSettings(*this, scoringPopup, [this] { scoringPopupMoveDone(); });
 }
 
 void GameScript::scoringPopupMoveDone() {

@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameScript.h"
-#include "game/SceneLookup.h"
 #include "ui/InterfaceTexts.h"
 #include "ui/LocalizationManager.h"
 
@@ -60,7 +59,7 @@ void GameScript::SetLocalizationAndMenuApparences() {
     localization->setLanguage(language ? *language : ui::LocalizationManager::fallbackLanguage);
     applyInterfaceTexts();
     // The pass runs before the dialogs are wired, so the dialog is found by its name.
-    loadCustomizationPreviews(engine_, findNamed(engine_.scene().root(), "customizationPopup"), HDCards ? "HD" : "SD");
+    loadCustomizationPreviews(engine_, engine_.scene().root().findNamed("customizationPopup"), HDCards ? "HD" : "SD");
 }
 
 void GameScript::applyInterfaceTexts() {
@@ -76,7 +75,7 @@ void GameScript::applyInterfaceTexts() {
         if (assignment.owner != owner) {
             finishDialog();
             owner = assignment.owner;
-            dialog = findNamed(root, owner);
+            dialog = root.findNamed(owner);
         }
         engine::SceneObject* element = dialog ? dialog->find(assignment.path) : nullptr;
         if (auto* label = element ? element->getComponent<engine::ui::Text>() : nullptr)

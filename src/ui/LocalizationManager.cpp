@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <iostream>
 #include <system_error>
 
+#include "engine/Log.h"
 #include "ui/LocalizationLocale.h"
 
 namespace ui {
@@ -155,7 +155,7 @@ LocalizationManager::LocalizationManager(const std::filesystem::path& assetDir,
         try {
             tables_.emplace(file.stem().string(), readTextTable(file));
         } catch (const std::exception& e) {
-            std::cerr << "Skipping text table " << file.string() << ": " << e.what() << '\n';
+            engine::log::warning("Skipping text table " + file.string() + ": " + e.what());
         }
     }
     if (findTable(fallbackLanguage) == nullptr) {

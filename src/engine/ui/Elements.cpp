@@ -12,16 +12,6 @@ namespace engine::ui {
 
 namespace {
 
-// The first object, depth first, named `name` below which `rest` exists (an empty rest names the object).
-SceneObject* findNamedWith(SceneObject& node, std::string_view name, std::string_view rest) {
-    for (const auto& child : node.children()) {
-        if (child->name() == name)
-            if (SceneObject* found = rest.empty() ? child.get() : child->find(rest)) return found;
-        if (SceneObject* found = findNamedWith(*child, name, rest)) return found;
-    }
-    return nullptr;
-}
-
 template <class Visit>
 void eachBelow(SceneObject& node, Visit& visit) {
     visit(node);
@@ -57,7 +47,7 @@ SceneObject* findElement(Engine& engine, std::string_view path) {
     const std::string_view first = path.substr(0, slash);
     const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (SceneObject* canvas : all)
-        if (SceneObject* found = findNamedWith(*canvas, first, rest)) return found;
+        if (SceneObject* found = canvas->findNamed(first, rest)) return found;
     return nullptr;
 }
 
