@@ -184,6 +184,12 @@ struct Flow {
     std::vector<Check> checks;
 };
 
+std::string readFile(const fs::path& file) {
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
 class PlayFlowTest : public ::testing::Test {
 protected:
     // Runs a flow's script headless in a folder of its own; returns the exit status.
@@ -199,15 +205,20 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // Plays the flow, which must end well, and checks each of its dumps.
+    void playAndCheck(const Flow& flow) {
+        fs::path folder;
+        ASSERT_EQ(play(flow, folder), 0) << readFile(folder / "out.txt");
+        for (const Check& check : flow.checks) {
+            SCOPED_TRACE(check.dump + ": " + check.what);
+            const json dump = json::parse(std::ifstream(folder / (check.dump + ".json")));
+            EXPECT_EQ(check.read(dump), check.expected);
+        }
+    }
+
     const TempFolder temporary{"solitaire-play-flows"};
     const fs::path dir = temporary.path;
 };
-
-std::string readFile(const fs::path& file) {
-    std::stringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
-}
 
 }  // namespace
 
@@ -381,13 +392,7 @@ TEST_F(PlayFlowTest, ScriptedFlowsOnTheTable) {
     };
     for (const Flow& flow : cases) {
         SCOPED_TRACE(flow.script);
-        fs::path folder;
-        ASSERT_EQ(play(flow, folder), 0) << readFile(folder / "out.txt");
-        for (const Check& check : flow.checks) {
-            SCOPED_TRACE(check.dump + ": " + check.what);
-            const json dump = json::parse(std::ifstream(folder / (check.dump + ".json")));
-            EXPECT_EQ(check.read(dump), check.expected);
-        }
+        playAndCheck(flow);
     }
 }
 
@@ -402,13 +407,7 @@ TEST_F(PlayFlowTest, EveryDeveloperDealFitsEveryScreenForBothHands) {
             }
     flow.checks.push_back(value("1280x720-left-pileplacement", "/nbVisibleCardOnWaste", 3));
     flow.checks.push_back(count("1280x720-right-maxheight", "/piles/PileTable7", 18));
-    fs::path folder;
-    ASSERT_EQ(play(flow, folder), 0) << readFile(folder / "out.txt");
-    for (const Check& check : flow.checks) {
-        SCOPED_TRACE(check.dump + ": " + check.what);
-        const json dump = json::parse(std::ifstream(folder / (check.dump + ".json")));
-        EXPECT_EQ(check.read(dump), check.expected);
-    }
+    playAndCheck(flow);
 }
 
 TEST_F(PlayFlowTest, TheWinRecordedAtQuitIsShownAtTheNextStart) {

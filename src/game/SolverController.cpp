@@ -64,21 +64,17 @@ SolverWorker& SolverController::worker() {
     return *worker_;
 }
 
-solver::Limits SolverController::positionLimits() const {
+solver::Limits SolverController::limits(std::uint64_t nodes, double milliseconds) const {
     solver::Limits limits;
-    limits.nodes = positionNodes;
-    limits.milliseconds = deterministic_ ? 0 : positionMilliseconds;
+    limits.nodes = nodes;
+    limits.milliseconds = deterministic_ ? 0 : milliseconds;
     limits.tableBytes = tableBytes;
     return limits;
 }
 
-solver::Limits SolverController::dealLimits() const {
-    solver::Limits limits;
-    limits.nodes = dealNodes;
-    limits.milliseconds = deterministic_ ? 0 : dealMilliseconds;
-    limits.tableBytes = tableBytes;
-    return limits;
-}
+solver::Limits SolverController::positionLimits() const { return limits(positionNodes, positionMilliseconds); }
+
+solver::Limits SolverController::dealLimits() const { return limits(dealNodes, dealMilliseconds); }
 
 void SolverController::setIndicator(bool on) {
     if (on == indicator_) return;

@@ -121,6 +121,8 @@ private:
     void postDailyCandidate(DealSearch search);
     void showVerdict();
     void openNoMoreMovesOnLoss();
+    // The limits of one search: positions, and time too except in scripted runs.
+    solver::Limits limits(std::uint64_t nodes, double milliseconds) const;
     solver::Limits positionLimits() const;
     solver::Limits dealLimits() const;
 
