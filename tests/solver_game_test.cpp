@@ -199,6 +199,42 @@ TEST_F(SolverInGameTest, FramesRunAtTheirPaceWhileTheSolverIsStillSearching) {
     EXPECT_EQ(mark(), "\u2713");
 }
 
+// In play, the first frame after the worker has answered shows the answer.
+TEST_F(SolverInGameTest, InPlayAFrameTakesTheAnswerAsSoonAsTheWorkerHasIt) {
+    auto held = std::make_shared<HeldSearch>();
+    useSearch([held](const solver::Table& t, const solver::Limits& l) { return (*held)(t, l); });
+    game->solver->setDeterministic(false);
+    game->solver->setIndicator(true);
+    run(0.1);
+    ASSERT_TRUE(held->waitForStarts(1));
+    held->release(Verdict::won);
+    const auto giveUp = std::chrono::steady_clock::now() + 10s;
+    while (mark().empty() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(1ms);
+        engine->runFrame(frame, false);
+    }
+    EXPECT_EQ(mark(), "\u2713");
+}
+
+// A scripted run takes answers only when its script waits for them, so they reach the same frame on every run
+// however fast the worker was.
+TEST_F(SolverInGameTest, AScriptedRunTakesTheAnswerOnlyWhenItWaitsForIt) {
+    auto held = std::make_shared<HeldSearch>();
+    useSearch([held](const solver::Table& t, const solver::Limits& l) { return (*held)(t, l); });
+    game->solver->setIndicator(true);
+    run(0.1);
+    ASSERT_TRUE(held->waitForStarts(1));
+    held->release(Verdict::won);
+    for (int i = 0; i < 100; ++i) {
+        std::this_thread::sleep_for(1ms);
+        engine->runFrame(frame, false);
+    }
+    EXPECT_EQ(mark(), "") << "the answer waits for the script";
+    ASSERT_TRUE(game->solver->settle(60s));
+    engine->runFrame(frame, false);
+    EXPECT_EQ(mark(), "\u2713");
+}
+
 TEST_F(SolverInGameTest, TheMarkFollowsMovesAndUndoAndAProvenLossOpensTheDialogWithTheLosingMove) {
     layOutAJackBeforeTheQueen();
     useRealSolver();

@@ -101,9 +101,15 @@ void SolverController::setWinnableDeals(bool on) {
     if (worker_ && dealSearches_.empty()) worker_->cancel(SolverWorker::Kind::deal);
 }
 
-void SolverController::frame() {
+void SolverController::takeAnswers() {
     if (worker_)
         for (const SolverWorker::Answer& answer : worker_->takeAnswers()) answered(answer);
+}
+
+void SolverController::frame() {
+    // A scripted run takes the answers only when its script waits for them, so they reach the same frame
+    // however fast the worker was.
+    if (!deterministic_) takeAnswers();
     if (winnableDeals_ && readyDeal_ &&
         (readyDeal_->draw != game_.cardsToDrawNext || readyDeal_->vegas != game_.vegasScoringNext)) {
         readyDeal_.reset();
@@ -330,10 +336,12 @@ void SolverController::dealAnswered(const DealSearch& search, const solver::Resu
 bool SolverController::settle(std::chrono::milliseconds limit) {
     if (!worker_) return true;
     const bool idle = worker_->waitUntilIdle(limit);
+    takeAnswers();
     frame();
     // Answers can ask for more (the losing move's search, the next candidate deal); settle those too.
     while (idle && worker_->busy()) {
         if (!worker_->waitUntilIdle(limit)) return false;
+        takeAnswers();
         frame();
     }
     return idle;

@@ -55,7 +55,8 @@ public:
     bool winnableDeals() const { return winnableDeals_; }
     // Whether the player turned on anything of the solver; the par is shown only then.
     bool optionsOn() const { return indicator_ || winnableDeals_; }
-    // Scripted runs: searches limited by positions only, so every run gives the same answers.
+    // Scripted runs: searches limited by positions only, so every run gives the same answers, and answers taken
+    // only by settle(), so they arrive in the same frame on every run.
     void setDeterministic(bool on) { deterministic_ = on; }
 
     // The verdict on the position in play (unknown while it is being searched or nothing watches).
@@ -107,6 +108,7 @@ private:
     };
 
     SolverWorker& worker();
+    void takeAnswers();
     bool watching() const { return indicator_; }
     bool tableWhole() const;
     void positionChanged(solver::Table table);
