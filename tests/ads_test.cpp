@@ -28,6 +28,7 @@
 #include "platform/TestAdArtworkPicker.h"
 #include "platform/TestAdNetwork.h"
 #include "fake_backend.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -93,17 +94,11 @@ platform::TestAdNetworkSettings quickNetwork() {
 
 class AdsTest : public ::testing::Test {
 public:
-    fs::path dir = fs::temp_directory_path() /
-                   ("ads-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const TempFolder temporary{"ads"};
+    const fs::path dir = temporary.path;
 
-    void SetUp() override {
-        fs::remove_all(dir);
-        open(1280, 720, 96.0f);
-    }
-    void TearDown() override {
-        close();
-        fs::remove_all(dir);
-    }
+    void SetUp() override { open(1280, 720, 96.0f); }
+    void TearDown() override { close(); }
     void open(int width, int height, float dpi) {
         engine::EngineOptions options;
         options.assetDir = SOLITAIRE_ASSET_DIR;
@@ -672,8 +667,8 @@ TEST(TestAdSettings, ReadFromJsonAndChecked) {
 }
 
 TEST(AnalyticsLog, WritesOneTypedJsonLinePerEvent) {
-    const fs::path file = fs::temp_directory_path() / "analytics-log-test.jsonl";
-    fs::remove(file);
+    const TempFolder temporary{"analytics-log"};
+    const fs::path file = temporary / "analytics.jsonl";
     {
         platform::AnalyticsLog log(file.string(), [] { return 12.5; });
         log.logEvent("ad_inter_load_fail", {{"level", 1}, {"errorInfo", std::string("No fill")}});
@@ -687,7 +682,6 @@ TEST(AnalyticsLog, WritesOneTypedJsonLinePerEvent) {
               R"({"time":12.5,"name":"ad_inter_load_fail","parameters":[{"name":"level","type":"int","value":1},)"
               R"({"name":"errorInfo","type":"string","value":"No fill"}]})");
     EXPECT_EQ(nlohmann::json::parse(second).at("parameters").at(0).at("type"), "double");
-    fs::remove(file);
 }
 
 TEST(AnalyticsLog, AnUnwritableFileCostsOnlyTheEvents) {
