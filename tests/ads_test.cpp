@@ -27,6 +27,8 @@
 #include "platform/AnalyticsLog.h"
 #include "platform/TestAdArtworkPicker.h"
 #include "platform/TestAdNetwork.h"
+#include "fake_backend.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -83,44 +85,6 @@ private:
     engine::Engine& engine_;
 };
 
-// A screen of a chosen size whose pictures all load as plain 64 x 64 textures; it notes every picture loaded
-// and every picture readied for drawing.
-class PictureBackend : public engine::Backend {
-public:
-    struct Readied {
-        std::string file;
-        int width, height;
-        bool operator==(const Readied&) const = default;
-    };
-    PictureBackend(int width, int height, float dpi) {
-        info_.screenWidth = width;
-        info_.screenHeight = height;
-        info_.dpi = dpi;
-    }
-    std::vector<engine::InputEvent> pollEvents() override { return {}; }
-    engine::DeviceInfo deviceInfo() const override { return info_; }
-    void resize(int, int) override {}
-    void setFullscreen(bool) override {}
-    bool fullscreen() const override { return false; }
-    std::unique_ptr<engine::Texture> loadTexture(const std::string& file) override {
-        loads.push_back(file);
-        return std::make_unique<engine::Texture>(file, 64, 64);
-    }
-    std::unique_ptr<engine::Texture> renderText(const engine::TextRequest&) override { return nullptr; }
-    void prepareTexture(const engine::Texture& texture, int width, int height) override {
-        readied.push_back({texture.path(), width, height});
-    }
-    void render(const engine::DrawList&) override {}
-    bool saveScreenshot(const std::string&) override { return false; }
-    engine::AudioDevice* audio() override { return nullptr; }
-
-    std::vector<std::string> loads;
-    std::vector<Readied> readied;
-
-private:
-    engine::DeviceInfo info_;
-};
-
 platform::TestAdNetworkSettings quickNetwork() {
     platform::TestAdNetworkSettings s;
     s.initLatency = 0.1;
@@ -130,22 +94,16 @@ platform::TestAdNetworkSettings quickNetwork() {
 
 class AdsTest : public ::testing::Test {
 public:
-    fs::path dir = fs::temp_directory_path() /
-                   ("ads-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const TempFolder temporary{"ads"};
+    const fs::path dir = temporary.path;
 
-    void SetUp() override {
-        fs::remove_all(dir);
-        open(1280, 720, 96.0f);
-    }
-    void TearDown() override {
-        close();
-        fs::remove_all(dir);
-    }
+    void SetUp() override { open(1280, 720, 96.0f); }
+    void TearDown() override { close(); }
     void open(int width, int height, float dpi) {
         engine::EngineOptions options;
         options.assetDir = SOLITAIRE_ASSET_DIR;
         options.dataDir = dir.string();
-        backend = new PictureBackend(width, height, dpi);
+        backend = new FakeBackend(width, height, dpi);
         engine.emplace(std::unique_ptr<engine::Backend>(backend), options);
         interface = std::make_unique<engine::ui::UiRoot>(*engine);
         analytics = std::make_unique<RecordingAnalytics>(*engine);
@@ -189,7 +147,7 @@ public:
     std::unique_ptr<engine::ui::UiRoot> interface;
     std::unique_ptr<RecordingAnalytics> analytics;
     std::unique_ptr<platform::TestAdNetwork> network;
-    PictureBackend* backend = nullptr;
+    FakeBackend* backend = nullptr;
 };
 
 TEST_F(AdsTest, ASecondControllerGoesAwayAtCreationAndTheFirstKeepsItsState) {
@@ -610,7 +568,7 @@ TEST_F(AdsTest, TheFrameThatOpensAnInterstitialLoadsNoPicture) {
         EXPECT_LE(backend->loads.size(), before + 1) << "frame " << frame;
     }
     ASSERT_FALSE(backend->readied.empty());
-    EXPECT_EQ(backend->readied.back(), (PictureBackend::Readied{shownFelt.path(), 1280, 720}));
+    EXPECT_EQ(backend->readied.back(), (FakeBackend::Readied{shownFelt.path(), 1280, 720}));
 
     const std::size_t loads = backend->loads.size();
     ASSERT_TRUE(ads.isIntertialReady());
@@ -709,8 +667,8 @@ TEST(TestAdSettings, ReadFromJsonAndChecked) {
 }
 
 TEST(AnalyticsLog, WritesOneTypedJsonLinePerEvent) {
-    const fs::path file = fs::temp_directory_path() / "analytics-log-test.jsonl";
-    fs::remove(file);
+    const TempFolder temporary{"analytics-log"};
+    const fs::path file = temporary / "analytics.jsonl";
     {
         platform::AnalyticsLog log(file.string(), [] { return 12.5; });
         log.logEvent("ad_inter_load_fail", {{"level", 1}, {"errorInfo", std::string("No fill")}});
@@ -724,7 +682,6 @@ TEST(AnalyticsLog, WritesOneTypedJsonLinePerEvent) {
               R"({"time":12.5,"name":"ad_inter_load_fail","parameters":[{"name":"level","type":"int","value":1},)"
               R"({"name":"errorInfo","type":"string","value":"No fill"}]})");
     EXPECT_EQ(nlohmann::json::parse(second).at("parameters").at(0).at("type"), "double");
-    fs::remove(file);
 }
 
 TEST(AnalyticsLog, AnUnwritableFileCostsOnlyTheEvents) {

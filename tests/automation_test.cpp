@@ -26,11 +26,6 @@ namespace {
 
 const fs::path scripts = fs::path(SOLITAIRE_TEST_DATA_DIR) / "automation";
 
-// Each run of the program in a folder of its own.
-struct TempDir : TempFolder {
-    TempDir() : TempFolder("automation-test") {}
-};
-
 std::string readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -295,8 +290,8 @@ TEST(SplitWordsTest, QuotesKeepSpaces) {
 }
 
 TEST(AutomationProgramTest, SameSeedAndScriptWriteTheSameBytes) {
-    TempDir first;
-    TempDir second;
+    const TempFolder first{"automation-test"};
+    const TempFolder second{"automation-test"};
     const std::string arguments = "--headless --size 1280x720 --seed 42 --data-dir data --script '" +
                                   (scripts / "deterministic.txt").string() + "'";
     const ProgramRun a = runProgram(first.path, arguments);
@@ -314,7 +309,7 @@ TEST(AutomationProgramTest, SameSeedAndScriptWriteTheSameBytes) {
 }
 
 TEST(AutomationProgramTest, MalformedLineStopsWithStatusTwoAndItsNumber) {
-    TempDir dir;
+    const TempFolder dir{"automation-test"};
     const ProgramRun run = runProgram(
         dir.path, "--headless --data-dir data --script '" + (scripts / "malformed.txt").string() + "'");
     EXPECT_EQ(run.status, 2) << run.output;
@@ -323,7 +318,7 @@ TEST(AutomationProgramTest, MalformedLineStopsWithStatusTwoAndItsNumber) {
 }
 
 TEST(AutomationProgramTest, BadScriptsAndAssetFoldersStopWithStatusTwoAndFailingCommandsWithOne) {
-    TempDir dir;
+    const TempFolder dir{"automation-test"};
     fs::create_directories(dir.path / "folder.txt");
     fs::create_directories(dir.path / "empty-assets");
     std::ofstream(dir.path / "missing-object.txt") << "advance 0.1\ntap NoSuchObject\ndump never.json\n";
@@ -353,14 +348,14 @@ TEST(AutomationProgramTest, BadScriptsAndAssetFoldersStopWithStatusTwoAndFailing
 }
 
 TEST(AutomationProgramTest, ScreenshotOfTheStartScreen) {
-    TempDir dir;
+    const TempFolder dir{"automation-test"};
     const ProgramRun run = runProgram(dir.path, "--screenshot start.png --data-dir data");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(pngSize(dir.path / "start.png"), (std::pair{1280, 720}));
 }
 
 TEST(AutomationProgramTest, BadCommandLineExitsWithStatusTwo) {
-    TempDir dir;
+    const TempFolder dir{"automation-test"};
     const ProgramRun run = runProgram(dir.path, "--no-such-option");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.output.find("--no-such-option"), std::string::npos) << run.output;

@@ -1,5 +1,5 @@
-// A laid-out table on the game's own scene with its bars and dialogs: taps on interface elements by path or
-// on screen points, the back key, and frames in small real-time steps for the timings of dialogs and hints.
+// A laid-out table on the game's own scene with its bars and dialogs: taps on interface elements by path, the
+// back key, and frames in small real-time steps for the timings of dialogs and hints.
 #pragma once
 
 #include <memory>
@@ -12,7 +12,6 @@
 
 class DialogTest : public RulesTest {
 protected:
-    using Kind = engine::InputEvent::Kind;
     static constexpr double fine = 1.0 / 200.0;
 
     void SetUp() override { restart(false, 1); }
@@ -36,30 +35,17 @@ protected:
     engine::SceneObject* element(const std::string& path) const { return engine::ui::findElement(*engine, path); }
     bool shown(const std::string& path) const { return engine::ui::shown(*engine, path); }
 
-    void press(engine::Vec2 at) {
-        finger = at;
-        engine->pushEvent(engine::InputEvent::pointer(Kind::PointerDown, at.x, at.y));
-        engine->runFrame(frame, false);
-    }
-    void release() {
-        engine->pushEvent(engine::InputEvent::pointer(Kind::PointerUp, finger.x, finger.y));
-        engine->runFrame(frame, false);
-    }
     engine::Vec2 centreOf(const std::string& path) const {
         const auto rect = engine::ui::screenRect(*engine, path);
         if (!rect) throw std::runtime_error("no element " + path);
         return rect->center();
     }
-    engine::Vec2 centreOf(const Card& c) const {
-        const engine::Vec3 s = engine->camera().worldToScreen(c.gameobject->position());
-        return {s.x, s.y};
-    }
+    engine::Vec2 centreOf(const Card& c) const { return finger.onScreen(c.gameobject->position()); }
     // A finger down and up on a shown element; a hidden one is a fault of the test.
     void tap(const std::string& path) {
         if (!element(path) || !engine::ui::visible(*element(path)))
             throw std::runtime_error(path + " is not on screen");
-        press(centreOf(path));
-        release();
+        finger.tap(centreOf(path));
     }
     void back() {
         engine->pushEvent(engine::InputEvent::keyDown({engine::KeyPress::back}));
@@ -82,5 +68,4 @@ protected:
     float timeScale() const { return engine->clock().timeScale(); }
 
     std::unique_ptr<engine::ui::UiRoot> interface;
-    engine::Vec2 finger{};
 };

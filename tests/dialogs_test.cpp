@@ -148,8 +148,8 @@ TEST_F(DialogTest, BarButtonsOpenTheirDialogsAndCloseButtonsCloseThem) {
         EXPECT_EQ(game->currentPopup, c.value);
         run(0.3);
         // The backdrop lies over the bar: its buttons cannot be pressed while a dialog is open.
-        press(centreOf("panelLandscape/HintButton"));
-        release();
+        finger.press(centreOf("panelLandscape/HintButton"));
+        finger.release();
         EXPECT_FALSE(game->hintModeOn);
         EXPECT_EQ(game->currentPopup, c.value);
         tap(c.close);

@@ -19,6 +19,8 @@
 #include "engine/Sprite.h"
 #include "engine/TouchHandler.h"
 #include "engine/WorldText.h"
+#include "fake_backend.h"
+#include "finger.h"
 #include "temp_folder.h"
 
 using namespace engine;
@@ -370,16 +372,17 @@ protected:
         box(root, "far", {0.4f, 0, 1}).addComponent<Recorder>(&log, "far");
         box(root, "right", {3, 0, 0}).addComponent<Recorder>(&log, "right");
     }
-    void press(InputEvent::Kind kind, float x, float y) { engine.pushEvent(InputEvent::pointer(kind, x, y)); }
+    // Its touches wait for the test's frames, so a press and a lift can land in one.
+    Finger finger{engine, {.framesPerEvent = 0}};
 };
 
 TEST_F(PointerTest, TouchGoesToNearestColliderAndStaysWithItUntilLifted) {
-    press(InputEvent::Kind::PointerDown, 640, 360);
+    finger.press({640, 360});
     run(1);
     EXPECT_TRUE(engine.input().downThisFrame());
-    press(InputEvent::Kind::PointerMove, 940, 360);
+    finger.move({940, 360});
     run(2);
-    press(InputEvent::Kind::PointerUp, 940, 360);
+    finger.release({940, 360});
     run(1);
     EXPECT_TRUE(engine.input().upThisFrame());
     run(1);
@@ -389,8 +392,8 @@ TEST_F(PointerTest, TouchGoesToNearestColliderAndStaysWithItUntilLifted) {
 }
 
 TEST_F(PointerTest, EndedOverTheSameObjectIsReported) {
-    press(InputEvent::Kind::PointerDown, 940, 360);
-    press(InputEvent::Kind::PointerUp, 945, 362);
+    finger.press({940, 360});
+    finger.release({945, 362});
     run(1);
     const std::vector<std::string> expected{"right began", "right ended over"};
     EXPECT_EQ(log, expected);
@@ -400,31 +403,31 @@ TEST_F(PointerTest, InterfaceUnderThePointerTakesTheTouchBeforeTheTable) {
     FakeInterface ui;
     engine.input().setInterface(&ui);
     ui.takes = true;
-    press(InputEvent::Kind::PointerDown, 640, 360);
-    press(InputEvent::Kind::PointerUp, 640, 360);
+    finger.press({640, 360});
+    finger.release({640, 360});
     run(1);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(ui.ups, 1);
     ui.takes = false;
-    press(InputEvent::Kind::PointerDown, 640, 360);
+    finger.press({640, 360});
     run(1);
     EXPECT_EQ(log.front(), "near began");
     engine.input().setInterface(nullptr);
 }
 
 TEST_F(PointerTest, TouchOnNothingReachesNoHandler) {
-    press(InputEvent::Kind::PointerDown, 10, 10);
-    press(InputEvent::Kind::PointerUp, 640, 360);
+    finger.press({10, 10});
+    finger.release({640, 360});
     run(1);
     EXPECT_TRUE(log.empty());
 }
 
 TEST_F(PointerTest, DestroyedHandlerNoLongerReceivesTheTouch) {
-    press(InputEvent::Kind::PointerDown, 640, 360);
+    finger.press({640, 360});
     run(1);
     engine.scene().find("near")->destroy();
     run(1);
-    press(InputEvent::Kind::PointerUp, 640, 360);
+    finger.release({640, 360});
     run(1);
     EXPECT_EQ(log.back(), "near moved");
 }
@@ -646,51 +649,13 @@ TEST_F(SceneLoadingTest, BrokenSceneFileIsAClearError) {
 
 namespace {
 
-// Counts what is drawn; pictures are plain textures of the given size.
-class CountingBackend : public Backend {
-public:
-    std::vector<InputEvent> pollEvents() override {
-        ++polls;
-        return {};
-    }
-    DeviceInfo deviceInfo() const override {
-        DeviceInfo info;
-        info.screenWidth = 1280;
-        info.screenHeight = 720;
-        return info;
-    }
-    void resize(int, int) override {}
-    void setFullscreen(bool) override {}
-    bool fullscreen() const override { return false; }
-    std::unique_ptr<Texture> loadTexture(const std::string& file) override {
-        return std::make_unique<Texture>(file, 64, 64);
-    }
-    // Half a size wide per byte and a size high, so a world text's place can be worked out by hand.
-    std::unique_ptr<Texture> renderText(const TextRequest& request) override {
-        texts.push_back(request);
-        const int width = request.pixelSize * static_cast<int>(request.utf8.size()) / 2;
-        return std::make_unique<Texture>("", width, request.pixelSize);
-    }
-    void render(const DrawList& frame) override {
-        ++renders;
-        last = frame;
-    }
-    bool needsRedraw() const override { return lost; }
-    bool saveScreenshot(const std::string&) override { return false; }
-    AudioDevice* audio() override { return nullptr; }
-    int polls = 0;
-    int renders = 0;
-    bool lost = false;
-    std::vector<TextRequest> texts;
-    DrawList last;
-};
-
 class IdleTest : public ::testing::Test {
 protected:
-    CountingBackend* backend = new CountingBackend;
+    FakeBackend* backend = new FakeBackend;
     Engine engine{std::unique_ptr<Backend>(backend), EngineOptions{}};
     std::shared_ptr<Material> material = std::make_shared<Material>();
     SceneObject& card = *engine.scene().root().createChild("card");
+    Finger finger{engine, {.framesPerEvent = 0}};
 
     IdleTest() { card.addComponent<Sprite>(material, Vec2{1.0f, 1.0f}); }
     void run(int frames) {
@@ -711,11 +676,11 @@ TEST_F(IdleTest, ATweenAFingerOrAWaitingEventKeepsTheLoopAwake) {
     run(40);
     EXPECT_GT(engine.idleTime(), 0.0);
 
-    engine.pushEvent(InputEvent::pointer(InputEvent::Kind::PointerDown, 5.0f, 5.0f));
+    finger.press({5.0f, 5.0f});
     EXPECT_EQ(engine.idleTime(), 0.0);
     run(1);
     EXPECT_EQ(engine.idleTime(), 0.0);
-    engine.pushEvent(InputEvent::pointer(InputEvent::Kind::PointerUp, 5.0f, 5.0f));
+    finger.release({5.0f, 5.0f});
     run(1);
     EXPECT_GT(engine.idleTime(), 0.0);
 }

@@ -256,8 +256,8 @@ TEST_F(HintModeTest, AutoCompletePulseStopsForTheHintsAndPulsesAgainAfter) {
         until(1.0);
         EXPECT_FLOAT_EQ(button->localScale().x, 1.0f);
         if (touched) {
-            press(centreOf("panelLandscape/HintButton"));
-            release();
+            finger.press(centreOf("panelLandscape/HintButton"));
+            finger.release();
         } else {
             run(5.0);
         }
@@ -277,10 +277,10 @@ TEST_F(HintModeTest, ATouchEndsHintModeAndPressesNothing) {
     enter();
     until(1.0);
     ASSERT_FALSE(game->hintCardList.empty());
-    press(centreOf("panelLandscape/SettingsButton"));
+    finger.press(centreOf("panelLandscape/SettingsButton"));
     expectLeft();
     EXPECT_TRUE(game->hintCancelled);
-    release();
+    finger.release();
     EXPECT_EQ(game->currentPopup, GameScript::Popup::none);
     EXPECT_FALSE(game->hintCancelled);
     tap("panelLandscape/SettingsButton");
@@ -292,14 +292,14 @@ TEST_F(HintModeTest, ATouchEndsHintModeAndPressesNothing) {
     enter();
     ASSERT_TRUE(game->hintModeOn);
     until(0.5);
-    press(centreOf(card("5h")));
-    release();
+    finger.press(centreOf(card("5h")));
+    finger.release();
     EXPECT_EQ(codesOf(pile("PileTable1")), "-2c 5h");
     EXPECT_TRUE(game->moveList.empty());
     // The same tap after hint mode plays it.
     run(0.5);
-    press(centreOf(card("5h")));
-    release();
+    finger.press(centreOf(card("5h")));
+    finger.release();
     run(0.5);
     EXPECT_EQ(codesOf(pile("PileTable2")), "-3c 6s 5h");
 }

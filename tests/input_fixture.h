@@ -1,5 +1,5 @@
-// A laid-out table played with a finger: pointer events in screen pixels, positions of cards and piles on the
-// screen, and the sounds played since a mark.
+// A laid-out table played with the finger: positions of cards and piles on the screen, drags of a card to a
+// world point, and the sounds played since a mark.
 #pragma once
 
 #include <string>
@@ -13,8 +13,6 @@
 
 class InputTest : public RulesTest {
 protected:
-    using Kind = engine::InputEvent::Kind;
-
     // Lays out only the named piles; every other card is parked far below the table, out of every ray.
     // Whatever the last play opened (the auto-complete offer, say) is closed first.
     void layoutOnly(const std::map<std::string, std::string>& piles) {
@@ -30,51 +28,18 @@ protected:
         }
     }
 
-    engine::Vec2 screenAt(const engine::Vec3& world) const {
-        const engine::Vec3 s = engine->camera().worldToScreen(world);
-        return {s.x, s.y};
-    }
-    engine::Vec2 screenOf(const Card& c) const { return screenAt(c.gameobject->position()); }
+    engine::Vec2 screenOf(const Card& c) const { return finger.onScreen(c.gameobject->position()); }
     // A point on the card's top edge, which the next card of a fanned pile leaves uncovered.
     engine::Vec2 screenOfTopEdge(const Card& c) const {
         const engine::Bounds box = c.gameobject->getComponent<engine::BoxCollider>()->worldBounds();
-        return screenAt({(box.min.x + box.max.x) / 2.0f, box.max.y - 0.05f, c.gameobject->position().z});
+        return finger.onScreen({(box.min.x + box.max.x) / 2.0f, box.max.y - 0.05f, c.gameobject->position().z});
     }
-    engine::Vec2 screenOf(const Pile& p) const { return screenAt(p.position()); }
-    float pixels(float units) const { return units / engine->camera().unitsPerPixel(); }
+    engine::Vec2 screenOf(const Pile& p) const { return finger.onScreen(p.position()); }
 
-    void down(engine::Vec2 at) {
-        finger = at;
-        engine->pushEvent(engine::InputEvent::pointer(Kind::PointerDown, at.x, at.y));
-        engine->runFrame(frame, false);
-    }
-    void moveTo(engine::Vec2 at) {
-        finger = at;
-        engine->pushEvent(engine::InputEvent::pointer(Kind::PointerMove, at.x, at.y));
-        engine->runFrame(frame, false);
-    }
-    void up() {
-        engine->pushEvent(engine::InputEvent::pointer(Kind::PointerUp, finger.x, finger.y));
-        engine->runFrame(frame, false);
-    }
-    void tapAt(engine::Vec2 at) {
-        down(at);
-        up();
-    }
-    // Down at `from`, then in `steps` frames in a straight line to `to`, still held.
-    void slide(engine::Vec2 from, engine::Vec2 to, int steps = 10) {
-        down(from);
-        for (int i = 1; i <= steps; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(steps);
-            moveTo({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-        }
-    }
-    // Drags `c` so that it comes to rest with its centre over the world point `at`, and lets go.
+    // Drags `c` by its top edge so that it comes to rest with its centre over the world point `at`, and lets go.
     void dragTo(const Card& c, const engine::Vec3& at) {
         const engine::Vec3 from = c.gameobject->position();
-        const engine::Vec2 start = screenOfTopEdge(c);
-        slide(start, {start.x + pixels(at.x - from.x), start.y - pixels(at.y - from.y)});
-        up();
+        finger.dragBy(screenOfTopEdge(c), {at.x - from.x, at.y - from.y, 0.0f});
     }
 
     std::size_t soundMark() const { return engine->audio().history().size(); }
@@ -86,6 +51,4 @@ protected:
     const pileDrag& dragPileOf(const Card& c) const { return *dragOf(c).dragPile; }
     bool shaking(const Card& c) const { return engine->tweens().isRunning(c.wrongMove1); }
     bool sliding(const Card& c) const { return engine->tweens().isRunning(c.currentMove); }
-
-    engine::Vec2 finger{};
 };

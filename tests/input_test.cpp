@@ -45,7 +45,7 @@ TEST_F(InputTest, TapSendsTheCardsWhereTheTapRuleSays) {
         SCOPED_TRACE(c.what);
         layoutOnly(c.table);
         Card& tapped = card(c.tapped);
-        tapAt(screenOfTopEdge(tapped));
+        finger.tap(screenOfTopEdge(tapped));
         EXPECT_EQ(tapped.getPile(), game->getPile(c.target));
         ASSERT_EQ(game->moveList.size(), 1u);
         const auto& record = dynamic_cast<const MoveFromTo&>(*game->moveList.back());
@@ -62,7 +62,7 @@ TEST_F(InputTest, TapOnACardThatFitsNowhereShakesItInPlace) {
     Card& five = card("5h");
     const std::size_t mark = soundMark();
     const int movesBefore = game->move;
-    tapAt(screenOf(five));
+    finger.tap(screenOf(five));
     EXPECT_EQ(five.getPile(), game->wastePile);
     EXPECT_EQ(game->wastePile->lastCard(), &five);
     EXPECT_TRUE(shaking(five));
@@ -78,9 +78,9 @@ TEST_F(InputTest, APartlyCoveredWasteCardLiftsTheTopCard) {
     game->updateCardsAndPiles(game->landscape);
     Card& covered = card("8c");
     // The covered card shows a strip on its left; the top card lies over the rest of it.
-    const engine::Vec2 strip = screenAt(covered.gameobject->position() -
-                                        engine::Vec3{game->cardWasteXSpace * 0.7f, 0, 0});
-    tapAt(strip);
+    const engine::Vec2 strip = finger.onScreen(covered.gameobject->position() -
+                                               engine::Vec3{game->cardWasteXSpace * 0.7f, 0, 0});
+    finger.tap(strip);
     EXPECT_EQ(card("2h").getPile(), game->suitPile[1]);
     EXPECT_EQ(covered.getPile(), game->wastePile);
 }
@@ -101,10 +101,10 @@ TEST_F(InputTest, PortraitTapWithAThirdOfAUnitOfTravel) {
         layoutOnly(c.table);
         Card& six = card("6d");
         const engine::Vec2 start = screenOf(six);
-        slide(start, {start.x + pixels(0.3f), start.y});
+        finger.slide(start, {start.x + finger.pixels(0.3f), start.y});
         EXPECT_TRUE(dragOf(six).alreadyUnstick) << "0.3 is past the portrait move threshold of 0.2";
         const std::size_t mark = soundMark();
-        up();
+        finger.release();
         EXPECT_EQ(six.getPile(), c.played ? game->getPile("PileTable2") : game->wastePile);
         EXPECT_EQ(game->moveList.size(), c.played ? 1u : 0u);
         if (!c.played) {
@@ -122,10 +122,10 @@ TEST_F(InputTest, CardsLeaveTheirPlaceOnlyPastTheThresholdThenFollowTheFinger) {
     Card& seven = card("7s");
     const engine::Vec3 home = eight.gameobject->position();
     const engine::Vec2 start = screenOfTopEdge(eight);
-    slide(start, {start.x + pixels(0.08f), start.y}, 2);
+    finger.slide(start, {start.x + finger.pixels(0.08f), start.y}, 2);
     expectNear(eight.gameobject->position(), home);
     EXPECT_EQ(eight.getPile(), static_cast<const Pile*>(&dragPileOf(eight))) << "the run is held from the first touch";
-    moveTo({start.x + pixels(1.5f), start.y + pixels(0.5f)});
+    finger.move({start.x + finger.pixels(1.5f), start.y + finger.pixels(0.5f)});
     const engine::Vec3 held = eight.gameobject->position();
     EXPECT_NEAR(held.x, home.x + 1.5f, 1e-3f);
     EXPECT_NEAR(held.y, home.y - 0.5f, 1e-3f);
@@ -133,9 +133,9 @@ TEST_F(InputTest, CardsLeaveTheirPlaceOnlyPastTheThresholdThenFollowTheFinger) {
     EXPECT_NEAR(seven.gameobject->position().y, held.y - game->cardVisibleYSpace, 1e-4f);
     EXPECT_LT(seven.gameobject->position().z, held.z);
     // Back near the start the cards keep following: once unstuck they never stick again during the touch.
-    moveTo({start.x + pixels(0.01f), start.y});
+    finger.move({start.x + finger.pixels(0.01f), start.y});
     EXPECT_NEAR(eight.gameobject->position().x, home.x + 0.01f, 1e-3f);
-    up();
+    finger.release();
     EXPECT_EQ(eight.getPile(), game->getPile("PileTable2"));
 }
 
@@ -205,11 +205,11 @@ TEST_F(InputTest, AKingDroppedOnAnEmptyPileHitsItsMarker) {
 
 TEST_F(InputTest, FaceDownCardsIgnoreTheFingerAndStockCardsDraw) {
     layoutOnly({{"PileTable2", "-9c 8h"}, {"PileDeck", "-3s -4s"}});
-    tapAt(screenOf(card("9c")));
+    finger.tap(screenOf(card("9c")));
     EXPECT_EQ(card("9c").getPile(), game->getPile("PileTable2"));
     EXPECT_TRUE(game->moveList.empty());
     // The top stock card lies over the stock's marker, so the card's handler passes the touch on to the stock.
-    tapAt(screenOf(card("4s")));
+    finger.tap(screenOf(card("4s")));
     EXPECT_EQ(card("4s").getPile(), game->wastePile);
     EXPECT_EQ(game->deckPile->count(), 1);
     ASSERT_EQ(game->moveList.size(), 1u);
@@ -218,10 +218,10 @@ TEST_F(InputTest, FaceDownCardsIgnoreTheFingerAndStockCardsDraw) {
 
 TEST_F(InputTest, StockActsWhenTheFingerComesDown) {
     layoutOnly({{"PileWaste", "2c 3c"}});
-    down(screenOf(*game->deckPile));
+    finger.press(screenOf(*game->deckPile));
     EXPECT_EQ(game->deckPile->count(), 2) << "the empty stock turned the waste over on the touch's start";
     EXPECT_EQ(game->wastePile->count(), 0);
-    up();
+    finger.release();
 }
 
 TEST_F(InputTest, VegasTurnOverRefusedOpensTheInformationOnlyWhenLiftedOverTheStock) {
@@ -229,13 +229,13 @@ TEST_F(InputTest, VegasTurnOverRefusedOpensTheInformationOnlyWhenLiftedOverTheSt
     layoutOnly({{"PileWaste", "2c 3c"}});
     ASSERT_LE(game->vegasWaste, 0);
     const engine::Vec2 stock = screenOf(*game->deckPile);
-    slide(stock, screenOf(*game->tablePile[5]), 4);
+    finger.slide(stock, screenOf(*game->tablePile[5]), 4);
     EXPECT_TRUE(game->vegasWarningActivated);
-    up();
+    finger.release();
     EXPECT_EQ(game->currentPopup, GameScript::Popup::none);
     EXPECT_FALSE(game->vegasWarningActivated) << "cleared by the end of the touch";
     const std::size_t mark = soundMark();
-    tapAt(stock);
+    finger.tap(stock);
     EXPECT_EQ(game->currentPopup, GameScript::Popup::information);
     EXPECT_EQ(soundsSince(mark), std::vector<std::string>{"Sounds/clickIn"});
     EXPECT_EQ(game->wastePile->count(), 2);
@@ -244,8 +244,8 @@ TEST_F(InputTest, VegasTurnOverRefusedOpensTheInformationOnlyWhenLiftedOverTheSt
 TEST_F(InputTest, AnOpenDialogSwitchesTheTableOff) {
     layoutOnly({{"PileWaste", "Ac"}, {"PileDeck", "-5h"}});
     game->showNewGame();
-    tapAt(screenOf(card("Ac")));
-    tapAt(screenOf(*game->deckPile));
+    finger.tap(screenOf(card("Ac")));
+    finger.tap(screenOf(*game->deckPile));
     EXPECT_EQ(card("Ac").getPile(), game->wastePile);
     EXPECT_EQ(game->deckPile->count(), 1);
     EXPECT_TRUE(game->moveList.empty());
@@ -255,9 +255,9 @@ TEST_F(InputTest, CardsHeldWhenTheTableSwitchesOffGoBackOnRelease) {
     layoutOnly({{"PileTable3", "7d"}});
     Card& seven = card("7d");
     const engine::Vec2 start = screenOf(seven);
-    slide(start, {start.x + pixels(2.0f), start.y});
+    finger.slide(start, {start.x + finger.pixels(2.0f), start.y});
     game->setCardsAndPileDeckEnable(false);
-    up();
+    finger.release();
     EXPECT_EQ(seven.getPile(), game->tablePile[2]);
     EXPECT_EQ(dragPileOf(seven).count(), 0);
 }
@@ -280,12 +280,12 @@ TEST_F(InputTest, TurningTheScreenMidDragEndsTheTouchWhereTheCardsAre) {
         const engine::Vec3 over = c.lands == "PileTable6" ? game->tablePile[5]->position() : c.over;
         const engine::Vec3 from = seven.gameobject->position();
         const engine::Vec2 start = screenOf(seven);
-        slide(start, {start.x + pixels(over.x - from.x), start.y - pixels(over.y - from.y)});
+        finger.slide(start, {start.x + finger.pixels(over.x - from.x), start.y - finger.pixels(over.y - from.y)});
         resize(720, 1280);
         EXPECT_EQ(seven.getPile(), game->getPile(c.lands));
         EXPECT_EQ(dragPileOf(seven).count(), 0);
         const std::size_t records = game->moveList.size();
-        up();
+        finger.release();
         EXPECT_EQ(seven.getPile(), game->getPile(c.lands)) << "the release after the turn plays nothing";
         EXPECT_EQ(game->moveList.size(), records);
     }
@@ -295,11 +295,11 @@ TEST_F(InputTest, TheTouchThatEndsHintModePlaysNothing) {
     layoutOnly({{"PileWaste", "Ah"}, {"PileTable1", "5c"}});
     game->EnterHintMode();
     ASSERT_TRUE(game->hintModeOn);
-    tapAt(screenOf(card("Ah")));
+    finger.tap(screenOf(card("Ah")));
     EXPECT_FALSE(game->hintModeOn);
     EXPECT_EQ(card("Ah").getPile(), game->wastePile);
     EXPECT_TRUE(game->moveList.empty());
-    tapAt(screenOf(card("Ah")));
+    finger.tap(screenOf(card("Ah")));
     EXPECT_EQ(card("Ah").getPile(), game->suitPile[1]) << "the next touch plays again";
 }
 
@@ -344,8 +344,8 @@ protected:
     }
     Box screenBox(const Card& c) const {
         const engine::Bounds b = c.gameobject->getComponent<engine::BoxCollider>()->worldBounds();
-        const engine::Vec2 topLeft = screenAt({b.min.x, b.max.y, 0.0f});
-        const engine::Vec2 bottomRight = screenAt({b.max.x, b.min.y, 0.0f});
+        const engine::Vec2 topLeft = finger.onScreen({b.min.x, b.max.y, 0.0f});
+        const engine::Vec2 bottomRight = finger.onScreen({b.max.x, b.min.y, 0.0f});
         return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
     }
 };
@@ -355,11 +355,11 @@ TEST_F(CardShadowTest, ALiftedRunCastsOneShadowThatFadesAsItLandsAndLeavesTheTab
     const std::size_t objects = countObjects(engine->scene().root());
     Card& eight = card("8h");
     const engine::Vec2 start = screenOfTopEdge(eight);
-    down(start);
+    finger.press(start);
     EXPECT_EQ(shadow().pieces, 0) << "pressed but not lifted yet";
     const engine::Vec3 target = game->tablePile[3]->position();
     const engine::Vec3 home = eight.gameobject->position();
-    moveTo({start.x + pixels(target.x - home.x) * 0.5f, start.y});
+    finger.move({start.x + finger.pixels(target.x - home.x) * 0.5f, start.y});
     const ShadowSeen held = shadow();
     EXPECT_EQ(held.pieces, 3) << "top, stretched middle and bottom under a run of two";
     EXPECT_FLOAT_EQ(held.alpha, 1.0f);
@@ -373,8 +373,8 @@ TEST_F(CardShadowTest, ALiftedRunCastsOneShadowThatFadesAsItLandsAndLeavesTheTab
     EXPECT_GT(held.bottom - last.bottom, first.top - held.top);
     EXPECT_EQ(countObjects(engine->scene().root()), objects) << "the shadow is no object of the scene";
 
-    moveTo({start.x + pixels(target.x - home.x), start.y});
-    up();
+    finger.move({start.x + finger.pixels(target.x - home.x), start.y});
+    finger.release();
     ASSERT_EQ(eight.getPile(), game->tablePile[3]);
     float alpha = 1.0f;
     int frames = 0;
@@ -394,7 +394,7 @@ TEST_F(CardShadowTest, ATappedCardOrACardSentBackCastsNoShadowOnceDown) {
     // A face-down card left elsewhere keeps the auto-complete offer from switching the table off.
     layoutOnly({{"PileTable1", "-2c"}, {"PileTable2", "-9c 8h"}, {"PileTable4", "9s"}});
     Card& eight = card("8h");
-    tapAt(screenOfTopEdge(eight));
+    finger.tap(screenOfTopEdge(eight));
     for (int i = 0; i < 30; ++i) {
         EXPECT_EQ(shadow().pieces, 0) << "a tapped card slides along the table";
         engine->runFrame(frame, false);
@@ -402,9 +402,9 @@ TEST_F(CardShadowTest, ATappedCardOrACardSentBackCastsNoShadowOnceDown) {
     // Lifted and dropped on nothing, it goes home and its shadow with it.
     ASSERT_EQ(eight.getPile(), game->tablePile[3]);
     const engine::Vec2 start = screenOfTopEdge(eight);
-    slide(start, {start.x, start.y + pixels(1.5f)});
+    finger.slide(start, {start.x, start.y + finger.pixels(1.5f)});
     EXPECT_EQ(shadow().pieces, 2) << "one card: top and bottom only";
-    up();
+    finger.release();
     settle();
     EXPECT_EQ(shadow().pieces, 0);
     expectNear(eight.gameobject->position(), eight.destinationPosition);

@@ -421,12 +421,12 @@ TEST_F(DeepestPileTest, EveryPathPutsItsCardsBackInTheSamePlaces) {
     // A run lifted from the middle keeps its spacing under the finger, and dropped on the bare felt goes back
     // to the places it left.
     const engine::Vec2 start = screenOfTopEdge(card("8s"));
-    slide(start, {start.x + pixels(4.0f), start.y + pixels(1.0f)});
+    finger.slide(start, {start.x + finger.pixels(4.0f), start.y + finger.pixels(1.0f)});
     const std::vector<Card*> held = dragOf(card("8s")).dragPile->cards;
     ASSERT_EQ(held.size(), 8u);
     for (std::size_t i = 1; i < held.size(); ++i)
         EXPECT_NEAR(held[i - 1]->gameobject->position().y - held[i]->gameobject->position().y, closedStep, 1e-5f);
-    up();
+    finger.release();
     settle();
     EXPECT_EQ(destinations(*game), closed);
     EXPECT_EQ(game->moveList.size(), 1u);

@@ -14,6 +14,7 @@
 #include "http_server.h"
 #include "online/OnlineGameData.h"
 #include "services_fixture.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -419,9 +420,8 @@ TEST(OnlineFlowTest, TheProgramShowsTheAnnouncementOfALocalServer) {
     server.serve(updatePath, {dataDocument("update", server.base() + "picture.png").dump()});
     server.serve(picturePath, {fileBytes(std::string(SOLITAIRE_ASSET_DIR) + "/Textures/Previews/background3.png"), 200,
                                "image/png"});
-    const fs::path folder = fs::temp_directory_path() / ("solitaire-online-flow-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const TempFolder temporary{"solitaire-online-flow"};
+    const fs::path folder = temporary.path;
     fs::copy_file(fs::path(SOLITAIRE_TEST_DATA_DIR) / "flows" / "update_dialog.txt", folder / "script.txt");
     const std::string command = "cd '" + folder.string() +
                                 "' && '" SOLITAIRE_BINARY
@@ -437,7 +437,6 @@ TEST(OnlineFlowTest, TheProgramShowsTheAnnouncementOfALocalServer) {
     const json confirmed = json::parse(readText(folder / "confirmed.json"));
     EXPECT_EQ(confirmed.at("currentPopup"), "none");
     EXPECT_EQ(confirmed.at("services").at("openedUrls"), json::array({"https://example.org/update"}));
-    fs::remove_all(folder);
 }
 
 }  // namespace

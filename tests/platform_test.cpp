@@ -43,10 +43,6 @@ namespace {
 
 const char* const dejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-struct TempDir : TempFolder {
-    TempDir() : TempFolder("platform-test") {}
-};
-
 struct Rgba {
     int r, g, b, a;
 };
@@ -91,7 +87,7 @@ fs::path writeSolidPng(const fs::path& dir, int w, int h, Rgba colour, std::init
 
 class HeadlessTest : public ::testing::Test {
 protected:
-    TempDir temp;
+    const TempFolder temp{"platform-test"};
     platform::SdlBackend backend{platform::SdlBackendOptions{true, 1280, 720}};
 
     // The last frame as written by saveScreenshot, read back.
@@ -388,7 +384,7 @@ TEST(WindowBackendTest, ScreenshotHoldsTheLastPresentedFrame) {
     frame.clear = Color::rgb255(0, 0, 255);
     frame.quads.push_back(quad(nullptr, 10, 10, 20, 20, Color::rgb255(255, 255, 0)));
     window->render(frame);
-    TempDir temp;
+    const TempFolder temp{"platform-test"};
     const fs::path file = temp.path / "window.png";
     ASSERT_TRUE(window->saveScreenshot(file.string()));
     platform::SurfacePtr loaded{IMG_Load(file.c_str())};

@@ -186,7 +186,7 @@ protected:
         if (roll < 50) {
             if (Card* c = randomTouchableCard(); c && tap(*c)) ++cardsPlayed;
         } else if (roll < 78) {
-            touchStock(*engine, *game->deckPile);
+            touchStock();
         } else if (roll < 94) {
             if (!game->moveList.empty()) {
                 const Move& last = *game->moveList.back();

@@ -142,7 +142,7 @@ protected:
     // A tap on `c` through its touch handler. Returns the pile the card was played to, or none when it stayed.
     Pile* tap(Card& c) {
         const Pile* source = c.getPile();
-        tapCard(*engine, c);
+        tapCard(c);
         return c.getPile() != source ? c.getPile() : nullptr;
     }
 

@@ -353,7 +353,7 @@ TEST_F(SaveResumeTest, LeavingDuringADragStoresTheCardsWhereLettingGoPutsThem) {
         const engine::Vec3 over = c.overNine ? game->tablePile[1]->position() : engine::Vec3{0.0f, -2.5f, 0.0f};
         const engine::Vec3 from = eight.gameobject->position();
         const engine::Vec2 at = screenOf(eight);
-        slide(at, {at.x + pixels(over.x - from.x), at.y - pixels(over.y - from.y)});
+        finger.slide(at, {at.x + finger.pixels(over.x - from.x), at.y - finger.pixels(over.y - from.y)});
         ASSERT_GT(dragOf(eight).dragPile->count(), 0) << "the card is held";
         game->saveOnLeaving();
         const GameData saved = savedFile();
@@ -363,7 +363,7 @@ TEST_F(SaveResumeTest, LeavingDuringADragStoresTheCardsWhereLettingGoPutsThem) {
         EXPECT_EQ(std::pair(pile.back().suit, pile.back().rang), std::pair(2, 8));
         EXPECT_EQ(eight.getPile(), game->getPile(c.pile));
         EXPECT_EQ(saved.moveList.items.size(), c.records);
-        up();
+        finger.release();
     }
 }
 

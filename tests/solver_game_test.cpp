@@ -3,8 +3,6 @@
 // winnable deals, par, the daily deal and the win streaks), in the game itself and in flows through the program.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -18,6 +16,7 @@
 #include <thread>
 
 #include "dialog_fixture.h"
+#include "temp_folder.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/PreferenceStore.h"
@@ -342,12 +341,6 @@ std::string readAll(const fs::path& file) {
 // answers taken at the script's waitsolver lines so every run sees the same ones.
 class SolverFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("solitaire-solver-flows-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // Runs `script` with `options` in `folder` (kept between runs, like a player's data folder).
     void play(const std::string& script, const std::string& options, const std::string& folder = {}) {
         const fs::path where = dir / (folder.empty() ? script : folder);
@@ -368,7 +361,8 @@ protected:
         return "no element " + path;
     }
 
-    fs::path dir;
+    const TempFolder temporary{"solitaire-solver-flows"};
+    const fs::path dir = temporary.path;
     fs::path last;
 };
 

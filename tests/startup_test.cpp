@@ -19,6 +19,7 @@
 #include "platform/TestAdNetwork.h"
 #include "startup/LoadingManager.h"
 #include "app/StartupComponents.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -26,11 +27,10 @@ namespace fs = std::filesystem;
 
 class StartupTest : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("startup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const TempFolder temporary{"startup"};
+    const fs::path dir = temporary.path;
 
     void SetUp() override {
-        fs::remove_all(dir);
         engine.emplace(nullptr, engine::EngineOptions{SOLITAIRE_ASSET_DIR, dir.string()});
         interface = std::make_unique<engine::ui::UiRoot>(*engine);
         analytics = std::make_unique<platform::AnalyticsLog>((dir / "analytics.jsonl").string(), [] { return 0.0; });
@@ -43,7 +43,6 @@ protected:
         network.reset();
         interface.reset();
         engine.reset();
-        fs::remove_all(dir);
     }
     void run(double seconds) {
         const int frames = static_cast<int>(seconds * 60.0 + 0.5);

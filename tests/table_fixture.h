@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +15,7 @@
 #include "engine/Engine.h"
 #include "game/GameScript.h"
 #include "input/DragCard.h"
+#include "finger.h"
 #include "temp_folder.h"
 
 // A data folder of this test run, so preferences written by the game never reach the player's; a new one for
@@ -29,25 +28,6 @@ inline std::string testDataDir() {
 // The drag handler a card carries in play.
 inline DragCard& dragOf(const Card& card) { return static_cast<DragCard&>(*card.dragHandler()); }
 
-// A finger that comes down on `card` and lifts without travelling, handed straight to the card's own touch
-// handler: the game's tap, whatever covers the card on screen.
-inline void tapCard(engine::Engine& engine, const Card& card) {
-    const engine::Vec3 at = engine.camera().worldToScreen(card.gameobject->position());
-    const engine::Touch touch{{at.x, at.y}};
-    CardTouch& handler = *card.dragHandler();
-    handler.touchBegan(touch);
-    handler.touchEnded(touch, true);
-}
-
-// A finger down and up on the stock's marker: a draw, or the waste turned over.
-inline void touchStock(engine::Engine& engine, const pileDeck& stock) {
-    const engine::Vec3 at = engine.camera().worldToScreen(stock.position());
-    const engine::Touch touch{{at.x, at.y}};
-    StockTouch& handler = *stock.touchHandler();
-    handler.touchBegan(touch);
-    handler.touchEnded(touch, true);
-}
-
 class TableTest : public ::testing::Test {
 protected:
     static constexpr double frame = 1.0 / 60.0;
@@ -57,6 +37,7 @@ protected:
     void startGameWith(int width, int height, Prepare prepare, std::uint64_t seed = 7) {
         game.reset();
         engine = std::make_unique<engine::Engine>(nullptr, engine::EngineOptions{SOLITAIRE_ASSET_DIR, testDataDir()});
+        finger = Finger(*engine);
         resize(width, height);
         if (sceneSetup) sceneSetup(*engine);
         game = std::make_unique<GameScript>(*engine, seed);
@@ -81,6 +62,11 @@ protected:
     }
     void settle() { run(2.0); }
 
+    // The game's tap on `card`, handed straight to the card's own touch handler whatever covers it on screen.
+    void tapCard(const Card& card) { finger.tapHandler(*card.dragHandler(), card.gameobject->position()); }
+    // A tap on the stock's marker through its own handler: a draw, or the waste turned over.
+    void touchStock() { finger.tapHandler(*game->deckPile->touchHandler(), game->deckPile->position()); }
+
     Pile& pile(const std::string& name) {
         for (const auto& p : game->pileList)
             if (p->getPileName() == name) return *p;
@@ -91,6 +77,8 @@ protected:
     std::function<void(engine::Engine&)> sceneSetup;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<GameScript> game;
+    // On the engine of the game last started.
+    Finger finger;
 };
 
 inline void expectNear(const engine::Vec3& actual, const engine::Vec3& expected, float tolerance = 1e-4f) {

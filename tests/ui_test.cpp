@@ -24,6 +24,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiRoot.h"
+#include "fake_backend.h"
+#include "finger.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -32,43 +34,13 @@ namespace {
 
 constexpr double frame = 1.0 / 60.0;
 
-// Renders text as a box of half the pixel size per byte, so tests can see sizes and re-renders.
-class FakeBackend : public Backend {
-public:
-    std::vector<InputEvent> pollEvents() override { return {}; }
-    DeviceInfo deviceInfo() const override {
-        DeviceInfo info;
-        info.screenWidth = 1280;
-        info.screenHeight = 720;
-        return info;
-    }
-    void resize(int, int) override {}
-    void setFullscreen(bool) override {}
-    bool fullscreen() const override { return false; }
-    std::unique_ptr<Texture> loadTexture(const std::string& file) override {
-        return std::make_unique<Texture>(file, 64, 64);
-    }
-    std::unique_ptr<Texture> renderText(const TextRequest& r) override {
-        ++rendered;
-        int width = static_cast<int>(r.utf8.size()) * r.pixelSize / 2;
-        int lines = 1;
-        if (r.wrapWidth > 0 && width > r.wrapWidth) {
-            lines = (width + r.wrapWidth - 1) / r.wrapWidth;
-            width = r.wrapWidth;
-        }
-        return std::make_unique<Texture>("text", width, lines * r.pixelSize);
-    }
-    void render(const DrawList&) override {}
-    bool saveScreenshot(const std::string&) override { return false; }
-    AudioDevice* audio() override { return nullptr; }
-    int rendered = 0;
-};
-
 class UiTest : public ::testing::Test {
 protected:
     FakeBackend* backend = new FakeBackend;
     Engine engine{std::unique_ptr<Backend>(backend), EngineOptions{}};
     UiRoot ui{engine};
+    // Each touch runs one drawn frame, as the game's own frames do.
+    Finger finger{engine, {1, frame, true}};
 
     void load(const char* canvasChildren) {
         const auto children = nlohmann::json::parse(canvasChildren);
@@ -84,24 +56,6 @@ protected:
     void resize(int w, int h) {
         engine.pushEvent(InputEvent::resize(w, h));
         run(1);
-    }
-    void press(Vec2 at) { pointer(InputEvent::Kind::PointerDown, at); }
-    void moveTo(Vec2 at) { pointer(InputEvent::Kind::PointerMove, at); }
-    void release(Vec2 at) { pointer(InputEvent::Kind::PointerUp, at); }
-    void pointer(InputEvent::Kind kind, Vec2 at) {
-        engine.pushEvent(InputEvent::pointer(kind, at.x, at.y));
-        run(1);
-    }
-    // A finger that goes down, travels in even steps (one per frame) and lifts.
-    void swipe(Vec2 from, Vec2 to, int steps) {
-        press(from);
-        for (int i = 1; i <= steps; ++i)
-            moveTo({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
-        release(to);
-    }
-    void tap(Vec2 at) {
-        press(at);
-        release(at);
     }
     Vec2 center(const char* path) { return screenRect(engine, path)->center(); }
     int countClicks(const char* path) {
@@ -214,14 +168,14 @@ TEST_F(UiTest, TapClicksButADragOnTheScrollViewScrollsWithoutClicking) {
     EXPECT_NEAR(at.x, 640, 0.01);
     EXPECT_NEAR(at.y, 350, 0.01);
 
-    tap(at);
+    finger.tap(at);
     EXPECT_EQ(clicks(item), 1);
-    swipe(at, {at.x + 4, at.y - 6}, 3);  // within the drag threshold: still a tap
+    finger.drag(at, {at.x + 4, at.y - 6}, 3);  // within the drag threshold: still a tap
     EXPECT_EQ(clicks(item), 2);
 
     auto* scroll = findElement<ScrollView>(engine, "Scroll");
     ASSERT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
-    swipe(at, {at.x, at.y - 120}, 6);
+    finger.drag(at, {at.x, at.y - 120}, 6);
     EXPECT_EQ(clicks(item), 2);
     EXPECT_LT(scroll->verticalNormalizedPosition(), 0.85f);
     EXPECT_FALSE(findElement<Button>(engine, "Item")->isPressed());
@@ -252,7 +206,7 @@ TEST_F(UiTest, ARowOutsideTheViewIsScrolledTheLeastWayIntoIt) {
     EXPECT_NEAR(content->anchoredPosition().y, 100.0f, 1e-3) << "it rests where it was put";
     const int far = countClicks("Far");
     EXPECT_TRUE(scroll->scrollIntoView(*findElement(engine, "Far")));
-    tap(center("Far"));
+    finger.tap(center("Far"));
     EXPECT_EQ(clicks(far), 1);
 }
 
@@ -260,9 +214,8 @@ TEST_F(UiTest, ReleasingAwayFromTheButtonDoesNotClick) {
     load(scrollScene);
     const int item = countClicks("Item");
     const int back = countClicks("Back");
-    press(center("Item"));
-    engine.pushEvent(InputEvent::pointer(InputEvent::Kind::PointerUp, 50, 50));
-    run(1);
+    finger.press(center("Item"));
+    finger.release({50, 50});
     EXPECT_EQ(clicks(item), 0);
     EXPECT_EQ(clicks(back), 0);
 }
@@ -272,7 +225,7 @@ TEST_F(UiTest, ContentGlidesAfterReleaseAndStopsAtTheLimit) {
     auto* scroll = findElement<ScrollView>(engine, "Scroll");
     auto* content = findElement<RectTransform>(engine, "Content");
     const Vec2 at = center("Item");
-    swipe(at, {at.x, at.y - 150}, 5);
+    finger.drag(at, {at.x, at.y - 150}, 5);
     const float released = content->anchoredPosition().y;
     run(10);
     EXPECT_GT(content->anchoredPosition().y, released + 20.0f);
@@ -286,17 +239,17 @@ TEST_F(UiTest, ElasticContentSpringsBackAndClampedContentNeverLeaves) {
     load(scrollScene);
     auto* scroll = findElement<ScrollView>(engine, "Scroll");
     const Vec2 at = center("Item");
-    press(at);
-    for (int i = 1; i <= 5; ++i) moveTo({at.x, at.y + 30.0f * i});
+    finger.press(at);
+    for (int i = 1; i <= 5; ++i) finger.move({at.x, at.y + 30.0f * i});
     const float stretched = scroll->verticalNormalizedPosition();
     EXPECT_GT(stretched, 1.0f);
     EXPECT_LT(stretched, 1.0f + 150.0f / 600.0f);  // the pull meets resistance
-    release({at.x, at.y + 150});
+    finger.release({at.x, at.y + 150});
     run(120);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f, 1e-3);
 
     scroll->setMovement(ScrollView::Movement::Clamped);
-    swipe(at, {at.x, at.y + 150}, 5);
+    finger.drag(at, {at.x, at.y + 150}, 5);
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
 }
 
@@ -326,7 +279,7 @@ TEST_F(UiTest, ScrollBarFollowsTheContentAndMovesIt) {
     const auto handle = screenRect(engine, "Handle");
     EXPECT_NEAR(handle->height, 100.0f, 0.01f);
     EXPECT_NEAR(handle->y, 210.0f, 0.01f);
-    swipe(handle->center(), {handle->center().x, handle->center().y + 100}, 4);
+    finger.drag(handle->center(), {handle->center().x, handle->center().y + 100}, 4);
     EXPECT_NEAR(bar->value(), 0.5f, 1e-3);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-3);
 }
@@ -417,12 +370,12 @@ TEST_F(UiTest, AWheelAwayFromAnyListOrUnderAFingerScrollsNothing) {
     const Vec2 at = center("Item");
     engine.pushEvent(InputEvent::wheel(at.x, at.y, -3.0f));
     run(1);
-    press(at);
+    finger.press(at);
     const float held = scroll->verticalNormalizedPosition();
     EXPECT_FALSE(scroll->wheeling());
     run(30);
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), held);
-    release(at);
+    finger.release(at);
 }
 
 namespace {
@@ -549,7 +502,7 @@ TEST_F(UiTest, MaskClipsDrawingAndTouchesOfItsChildren) {
     // "Far" lies below the viewport's bottom edge (y 510) until the content scrolls.
     const Vec2 at = center("Far");
     EXPECT_GT(at.y, 510.0f);
-    tap(at);
+    finger.tap(at);
     EXPECT_EQ(clicks(far), 0);
     EXPECT_EQ(clicks(back), 1);
 
@@ -578,7 +531,7 @@ TEST_F(UiTest, HiddenElementsAndTransparentGroupsTakeNoTouches) {
     const std::size_t drawn = engine.buildDrawList().quads.size();
     EXPECT_EQ(drawn, 1u);  // only the back: the group's subtree is transparent, "Hidden" inactive
 
-    tap({640, 360});
+    finger.tap({640, 360});
     EXPECT_EQ(clicks(back), 1);
     EXPECT_EQ(clicks(front), 0);
     EXPECT_EQ(clicks(hidden), 0);
@@ -586,7 +539,7 @@ TEST_F(UiTest, HiddenElementsAndTransparentGroupsTakeNoTouches) {
     auto* group = findElement<CanvasGroup>(engine, "Group");
     group->setAlpha(1.0f);
     group->setBlocksRaycasts(true);
-    tap({640, 360});
+    finger.tap({640, 360});
     EXPECT_EQ(clicks(front), 1);
     EXPECT_EQ(engine.buildDrawList().quads.size(), 2u);
 
@@ -601,7 +554,7 @@ TEST_F(UiTest, NonInteractableGroupKeepsTheTouchButIgnoresIt) {
     load(R"([{"name":"Group","components":{"rect":{"stretch":true},"canvasGroup":{"interactable":false}},"children":[
                {"name":"B","components":{"rect":{"size":[200,100]},"image":{},"button":{}}}]}])");
     const int b = countClicks("B");
-    tap({640, 360});
+    finger.tap({640, 360});
     run(10);
     EXPECT_EQ(clicks(b), 0);
     EXPECT_EQ(findElement<Image>(engine, "B")->tint(), Selectable::Tints{}.disabled);
@@ -625,10 +578,10 @@ TEST_F(UiTest, ToggleFlipsShowsItsCheckmarkAndTellsListeners) {
     std::vector<bool> heard;
     alone->onValueChanged.connect([&heard](bool on) { heard.push_back(on); });
     EXPECT_FALSE(shown(engine, "Alone/Mark"));  // matched to the state when first shown
-    tap(center("Alone"));
+    finger.tap(center("Alone"));
     EXPECT_TRUE(alone->isOn());
     EXPECT_TRUE(shown(engine, "Alone/Mark"));
-    tap(center("Alone"));
+    finger.tap(center("Alone"));
     EXPECT_FALSE(alone->isOn());
     EXPECT_FALSE(shown(engine, "Alone/Mark"));
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
@@ -647,19 +600,19 @@ TEST_F(UiTest, ToggleGroupKeepsExactlyOneOptionOn) {
     EXPECT_TRUE(shown(engine, "Group/A/Background/Checkmark"));
     EXPECT_FALSE(shown(engine, "Group/B/Background/Checkmark"));
 
-    tap(center("Group/B"));
+    finger.tap(center("Group/B"));
     EXPECT_FALSE(a->isOn());
     EXPECT_TRUE(b->isOn());
     EXPECT_FALSE(shown(engine, "Group/A/Background/Checkmark"));
     EXPECT_TRUE(shown(engine, "Group/B/Background/Checkmark"));
     EXPECT_EQ(heard, (std::vector<std::string>{"A off", "B on"}));
 
-    tap(center("Group/B"));  // the chosen option stays chosen
+    finger.tap(center("Group/B"));  // the chosen option stays chosen
     EXPECT_TRUE(b->isOn());
     EXPECT_EQ(heard.size(), 2u);
 
     findElement<ToggleGroup>(engine, "Group")->setAllowSwitchOff(true);
-    tap(center("Group/B"));
+    finger.tap(center("Group/B"));
     EXPECT_FALSE(b->isOn());
     EXPECT_EQ(findElement<ToggleGroup>(engine, "Group")->activeToggle(), nullptr);
 }
@@ -676,7 +629,7 @@ TEST_F(UiTest, SwitchAnimatesWhenTappedAndJumpsWhenSetDirectly) {
     sw->onValueChanged.connect([&heard](bool on) { heard.push_back(on); });
     EXPECT_FLOAT_EQ(track->color().a, 0.0f);
 
-    tap(center("Sound"));
+    finger.tap(center("Sound"));
     EXPECT_TRUE(sw->isOn());
     EXPECT_EQ(heard, std::vector<bool>{true});
     EXPECT_TRUE(sw->animating());
@@ -698,10 +651,10 @@ TEST_F(UiTest, ButtonShowsItsPressedLookWhileHeld) {
     load(
         R"([{"name":"B","components":{"rect":{"size":[200,100]},"image":{},"button":{"tints":{"pressed":"#808080"}}}}])");
     auto* image = findElement<Image>(engine, "B");
-    press({640, 360});
+    finger.press({640, 360});
     run(10);
     EXPECT_NEAR(image->tint().r, 128 / 255.0f, 1e-4);
-    release({640, 360});
+    finger.release({640, 360});
     run(10);
     EXPECT_FLOAT_EQ(image->tint().r, 1.0f);
 }
@@ -764,9 +717,9 @@ TEST_F(UiTest, TheLabelsOfASizeGroupShareTheSizeTheLongestFitsAt) {
     run(1);
     EXPECT_EQ(a->drawnPixelSize(), 24) << "shorter words let the whole group grow back";
     EXPECT_EQ(b->drawnPixelSize(), 24);
-    const int renders = backend->rendered;
+    const std::size_t renders = backend->texts.size();
     run(5);
-    EXPECT_EQ(backend->rendered, renders) << "nothing is rendered again while nothing changes";
+    EXPECT_EQ(backend->texts.size(), renders) << "nothing is rendered again while nothing changes";
 }
 
 TEST_F(UiTest, TextsFollowTheirKeys) {

@@ -19,6 +19,7 @@
 #include "ui/RisingText.h"
 #include "ui/ScrollVerticalBlocker.h"
 #include "ui/menuScript.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -169,7 +170,8 @@ TEST_F(MenuButtonTest, APointerBackBeforeThePulseSettlesKeepsItGoing) {
 
 class MenuPressTest : public ::testing::Test {
 protected:
-    engine::Engine engine{nullptr, engine::EngineOptions{SOLITAIRE_ASSET_DIR, ::testing::TempDir()}};
+    const TempFolder temporary{"menu-press"};
+    engine::Engine engine{nullptr, engine::EngineOptions{SOLITAIRE_ASSET_DIR, temporary.path.string()}};
     engine::ui::UiRoot interface { engine };
     engine::ui::PointerEvent event;
 

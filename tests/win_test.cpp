@@ -241,7 +241,7 @@ TEST_F(WinTest, TheWinSequenceSwitchesTheTableOffForGood) {
     EXPECT_EQ(game->currentPopup, Popup::none);
     EXPECT_FALSE(game->winPopup->activeSelf());
     EXPECT_FALSE(card("Kc").dragHandler()->touchable) << "the game stays over until the next deal";
-    tapAt(screenOf(card("Kc")));
+    finger.tap(screenOf(card("Kc")));
     EXPECT_EQ(card("Kc").getPile(), game->suitPile[3]);
     game->resetGame(true);
     settle();
@@ -348,7 +348,7 @@ TEST_F(WinTest, ASweepThatSendsNothingEndsTheRunAndGivesTheTableBack) {
     EXPECT_EQ(game->score, 20);
     EXPECT_EQ(game->move, 2);
     EXPECT_TRUE(card("Kh").dragHandler()->touchable) << "the table is the player's again";
-    tapAt(screenOf(card("Kh")));
+    finger.tap(screenOf(card("Kh")));
     EXPECT_EQ(card("Kh").getPile(), game->tablePile[1]);
 }
 
@@ -360,7 +360,7 @@ TEST_F(WinTest, FinishingByHandStillEndsInTheWin) {
     game->checkForAutoComplete();
     ASSERT_EQ(game->currentPopup, Popup::autocomplete);
     game->hideAutoCompletePopup();
-    tapAt(screenOf(card("Kc")));
+    finger.tap(screenOf(card("Kc")));
     EXPECT_EQ(card("Kc").getPile(), game->suitPile[3]);
     EXPECT_EQ(game->gameState, GameState::gamewon);
     EXPECT_EQ(game->currentPopup, Popup::win);

@@ -32,11 +32,11 @@ void takeSettings(GameScript& g, const GameData& d) {
     g.soundOn = d.soundOn;
 }
 
-void takeStatistics(GameScript& g, const GameData& d) {
-    g.gamesWon1 = d.gamesWon1, g.gamesPlayed1 = d.gamesPlayed1, g.bestScore1 = d.bestScore1;
-    g.bestVegasScore1 = d.bestVegasScore1, g.bestMoves1 = d.bestMoves1, g.bestTime1 = d.bestTime1;
-    g.gamesWon3 = d.gamesWon3, g.gamesPlayed3 = d.gamesPlayed3, g.bestScore3 = d.bestScore3;
-    g.bestVegasScore3 = d.bestVegasScore3, g.bestMoves3 = d.bestMoves3, g.bestTime3 = d.bestTime3;
+void takeStatistics(GameStatistics& s, const GameData& d) {
+    s.gamesWon1 = d.gamesWon1, s.gamesPlayed1 = d.gamesPlayed1, s.bestScore1 = d.bestScore1;
+    s.bestVegasScore1 = d.bestVegasScore1, s.bestMoves1 = d.bestMoves1, s.bestTime1 = d.bestTime1;
+    s.gamesWon3 = d.gamesWon3, s.gamesPlayed3 = d.gamesPlayed3, s.bestScore3 = d.bestScore3;
+    s.bestVegasScore3 = d.bestVegasScore3, s.bestMoves3 = d.bestMoves3, s.bestTime3 = d.bestTime3;
 }
 
 // Taken before the game is rebuilt, so a game that cannot be restored never costs the statistics.
@@ -49,10 +49,10 @@ void takeSettingsAndStatistics(GameScript& g, const GameData& d) {
 // A set number the game has no pictures for (0 in old files) shows set 1.
 int appearanceSet(int saved, int sets) { return saved >= 1 && saved <= sets ? saved : 1; }
 
-void takeAppearance(GameScript& g, const GameData& d) {
-    g.backSet = appearanceSet(d.backSet, 18);
-    g.cardSet = appearanceSet(d.cardSet, 6);
-    g.backgroundSet = appearanceSet(d.backgroundSet, 12);
+void takeAppearance(GameSettings& s, const GameData& d) {
+    s.backSet = appearanceSet(d.backSet, 18);
+    s.cardSet = appearanceSet(d.cardSet, 6);
+    s.backgroundSet = appearanceSet(d.backgroundSet, 12);
 }
 
 // The saved piles paired with the table's, in the order the cards are rebuilt.

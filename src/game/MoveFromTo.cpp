@@ -11,12 +11,12 @@
 
 namespace {
 
-bool isFoundation(const GameScript& game, const Pile& pile) {
-    return std::find(game.suitPile.begin(), game.suitPile.end(), &pile) != game.suitPile.end();
+bool isFoundation(const CardTable& table, const Pile& pile) {
+    return std::find(table.suitPile.begin(), table.suitPile.end(), &pile) != table.suitPile.end();
 }
 
-bool isTableau(const GameScript& game, const Pile& pile) {
-    return std::find(game.tablePile.begin(), game.tablePile.end(), &pile) != game.tablePile.end();
+bool isTableau(const CardTable& table, const Pile& pile) {
+    return std::find(table.tablePile.begin(), table.tablePile.end(), &pile) != table.tablePile.end();
 }
 
 }  // namespace

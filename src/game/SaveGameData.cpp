@@ -32,11 +32,11 @@ void savePiles(const GameScript& g, GameData& d) {
     for (const auto& move : g.moveList) d.moveList.items.push_back(move->toSaved());
 }
 
-void saveStatistics(const GameScript& g, GameData& d) {
-    d.gamesWon1 = g.gamesWon1, d.gamesPlayed1 = g.gamesPlayed1, d.bestScore1 = g.bestScore1;
-    d.bestVegasScore1 = g.bestVegasScore1, d.bestMoves1 = g.bestMoves1, d.bestTime1 = g.bestTime1;
-    d.gamesWon3 = g.gamesWon3, d.gamesPlayed3 = g.gamesPlayed3, d.bestScore3 = g.bestScore3;
-    d.bestVegasScore3 = g.bestVegasScore3, d.bestMoves3 = g.bestMoves3, d.bestTime3 = g.bestTime3;
+void saveStatistics(const GameStatistics& s, GameData& d) {
+    d.gamesWon1 = s.gamesWon1, d.gamesPlayed1 = s.gamesPlayed1, d.bestScore1 = s.bestScore1;
+    d.bestVegasScore1 = s.bestVegasScore1, d.bestMoves1 = s.bestMoves1, d.bestTime1 = s.bestTime1;
+    d.gamesWon3 = s.gamesWon3, d.gamesPlayed3 = s.gamesPlayed3, d.bestScore3 = s.bestScore3;
+    d.bestVegasScore3 = s.bestVegasScore3, d.bestMoves3 = s.bestMoves3, d.bestTime3 = s.bestTime3;
 }
 
 void saveCounters(const GameScript& g, GameData& d) {

@@ -17,9 +17,9 @@ struct DrawModeStatistics {
     int& bestTime;
 };
 
-DrawModeStatistics statisticsOf(GameScript& g) {
-    if (g.cardsToDraw == 1) return {g.gamesWon1, g.bestScore1, g.bestVegasScore1, g.bestMoves1, g.bestTime1};
-    return {g.gamesWon3, g.bestScore3, g.bestVegasScore3, g.bestMoves3, g.bestTime3};
+DrawModeStatistics statisticsOf(GameStatistics& s, int cardsToDraw) {
+    if (cardsToDraw == 1) return {s.gamesWon1, s.bestScore1, s.bestVegasScore1, s.bestMoves1, s.bestTime1};
+    return {s.gamesWon3, s.bestScore3, s.bestVegasScore3, s.bestMoves3, s.bestTime3};
 }
 
 // Stores `value` when `better` says it beats `best`.
@@ -33,7 +33,7 @@ bool storeIfBetter(int& best, int value, bool better) {
 int winTimeBonus(int seconds) { return seconds != 0 ? timeBonusNumerator / seconds : 0; }
 
 WinBests recordWinStatistics(GameScript& game) {
-    DrawModeStatistics stats = statisticsOf(game);
+    DrawModeStatistics stats = statisticsOf(game, game.cardsToDraw);
     stats.gamesWon = engine::addSaturating(stats.gamesWon, 1, 0, persistence::kMaxCount);
     game.streaks.won(game.engine().preferences(), game.cardsToDraw);
     if (!game.dailyInPlay.empty()) game.dailyRecord.won(game.engine().preferences(), game.dailyInPlay);

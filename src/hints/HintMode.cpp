@@ -149,8 +149,8 @@ float playStockHint(GameScript& game, float t) {
     return t;
 }
 
-bool isTableau(const GameScript& game, const Pile* pile) {
-    for (const pileTable* column : game.tablePile)
+bool isTableau(const CardTable& table, const Pile* pile) {
+    for (const pileTable* column : table.tablePile)
         if (column == pile) return true;
     return false;
 }

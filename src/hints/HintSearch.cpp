@@ -29,8 +29,8 @@ const char* suitName(Card::Suit suit) {
     return names[static_cast<int>(suit)];
 }
 
-bool isTableau(const GameScript& game, const Pile* pile) {
-    return std::find(game.tablePile.begin(), game.tablePile.end(), pile) != game.tablePile.end();
+bool isTableau(const CardTable& table, const Pile* pile) {
+    return std::find(table.tablePile.begin(), table.tablePile.end(), pile) != table.tablePile.end();
 }
 
 // Where the first hint copy lands on a tableau pile: the place the move would give the first of `moving`.
@@ -45,8 +45,8 @@ engine::Vec3 landingOn(const Pile& target, const std::vector<Card*>& moving) {
 
 // Moving a run off a pile that would then be empty is only worth it while the empty pile would be the first
 // one and not every king already lies at the bottom of a pile.
-bool emptyingPileIsUseful(const GameScript& game) {
-    return game.emptySpaceBeforeReverseFoundationCheck == 0 && game.kingSpaceBeforeReverseFoundationCheck != 4;
+bool emptyingPileIsUseful(const DealState& deal) {
+    return deal.emptySpaceBeforeReverseFoundationCheck == 0 && deal.kingSpaceBeforeReverseFoundationCheck != 4;
 }
 
 // A card the search considers moving: alone from the waste, with the cards above it from a tableau pile.

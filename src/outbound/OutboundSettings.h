@@ -6,7 +6,7 @@
 namespace engine {
 class PreferenceStore;
 }
-class GameScript;
+struct OutsideLinks;
 
 namespace outbound {
 
@@ -14,6 +14,6 @@ inline constexpr const char* applicationId = "com.velmora.solitaire";
 inline constexpr const char* defaultSupportAddress = "support@velmora.example";
 
 // The pages default to the copies shipped in <assetDir>/pages.
-void applyOutboundSettings(GameScript& game, const engine::PreferenceStore& store, const std::string& assetDir);
+void applyOutboundSettings(OutsideLinks& links, const engine::PreferenceStore& store, const std::string& assetDir);
 
 }  // namespace outbound
