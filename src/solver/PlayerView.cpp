@@ -1,0 +1,181 @@
+#include "solver/PlayerView.h"
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "solver/TableStep.h"
+#include "solver/Unseen.h"
+
+namespace solver {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// One arrangement of the unseen cards and its search; no result when the answer was stopped before it ended.
+struct Trial {
+    Table table;
+    std::optional<Result> result;
+
+    bool won() const { return result && result->verdict == Verdict::won; }
+    // The first action of its winning line, if it has one.
+    const Step* first() const { return won() && !result->line.empty() ? &result->line.front() : nullptr; }
+};
+
+// The searches of one answer: the limits each gets, the threads they run on, and when the answer stops.
+class Run {
+public:
+    Run(const PlayerLimits& limits, std::vector<std::unique_ptr<Solver>>& solvers)
+        : limits_(limits), solvers_(solvers), started_(Clock::now()) {
+        const int threads = std::max(limits.threads, 1);
+        while (static_cast<int>(solvers_.size()) < threads) solvers_.push_back(std::make_unique<Solver>());
+    }
+
+    // Runs task(i, solver) for every i from 0 to count - 1 on the answer's threads.
+    void forEach(int count, const std::function<void(int, Solver&)>& task) {
+        std::atomic<int> next{0};
+        auto work = [&](Solver& solver) {
+            for (int i = next++; i < count; i = next++) task(i, solver);
+        };
+        const int threads = std::min(std::max(limits_.threads, 1), std::max(count, 1));
+        std::vector<std::thread> workers;
+        for (int t = 1; t < threads; ++t) workers.emplace_back(work, std::ref(*solvers_[t]));
+        work(*solvers_[0]);
+        for (std::thread& w : workers) w.join();
+    }
+
+    // The search of `table`, or nothing when the answer was stopped before it ended.
+    std::optional<Result> solve(Solver& solver, const Table& table) {
+        if (stopping()) return cutShort();
+        Limits limits = limits_.search;
+        limits.cancel = limits_.cancel;
+        if (limits_.milliseconds > 0) {
+            const double left = limits_.milliseconds - elapsed();
+            limits.milliseconds = limits.milliseconds > 0 ? std::min(limits.milliseconds, left) : left;
+        }
+        Result r = solver.solve(table, limits);
+        nodes_ += r.nodes;
+        if (r.verdict == Verdict::unknown && stopping()) return cutShort();
+        return r;
+    }
+
+    double elapsed() const { return std::chrono::duration<double, std::milli>(Clock::now() - started_).count(); }
+    bool stopped() const { return stopped_; }
+    std::uint64_t nodes() const { return nodes_; }
+
+private:
+    bool stopping() const {
+        if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) return true;
+        return limits_.milliseconds > 0 && elapsed() >= limits_.milliseconds;
+    }
+    std::optional<Result> cutShort() {
+        stopped_ = true;
+        return std::nullopt;
+    }
+
+    const PlayerLimits& limits_;
+    std::vector<std::unique_ptr<Solver>>& solvers_;
+    Clock::time_point started_;
+    std::atomic<std::uint64_t> nodes_{0};
+    std::atomic<bool> stopped_{false};
+};
+
+std::uint64_t sampleSeed(std::uint64_t seed, int index) {
+    return seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(index);
+}
+
+void tally(const std::vector<Trial>& trials, PlayerResult& out) {
+    for (const Trial& t : trials) {
+        if (!t.result) continue;
+        ++out.searched;
+        const Verdict v = t.result->verdict;
+        ++(v == Verdict::won ? out.won : v == Verdict::lost ? out.lost : out.unknown);
+    }
+    out.share = shareOf(out.won, out.searched);
+}
+
+// Exact verdicts: one arrangement that counts is the table itself in effect; all of them lost is a loss.
+void judge(const Table& table, const std::vector<Trial>& trials, bool all, PlayerResult& out) {
+    out.exhaustive = all && out.searched == static_cast<int>(trials.size());
+    if (!out.exhaustive) return;
+    if (out.arrangements == 1) {
+        out.verdict = trials.front().result->verdict;
+        if (trials.front().table == table) out.line = trials.front().result->line;
+    } else if (out.lost == out.searched) {
+        out.verdict = Verdict::lost;
+    }
+}
+
+// The first actions of winning lines, commonest first (ties in the order the arrangements came), at most `most`.
+std::vector<Step> commonestFirsts(const std::vector<Trial>& trials, int most) {
+    std::vector<std::pair<Step, int>> counts;
+    for (const Trial& t : trials) {
+        const Step* first = t.first();
+        if (!first) continue;
+        auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == *first; });
+        if (it == counts.end()) counts.emplace_back(*first, 1);
+        else ++it->second;
+    }
+    std::stable_sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::vector<Step> out;
+    for (const auto& c : counts)
+        if (static_cast<int>(out.size()) < most) out.push_back(c.first);
+    return out;
+}
+
+// Whether `trial` can still be won once `step` is played first.
+bool winsAfter(Run& run, Solver& solver, const Trial& trial, const Step& step) {
+    if (!trial.won()) return false;
+    if (const Step* first = trial.first(); first && *first == step) return true;
+    Table after = trial.table;
+    if (!playStep(after, step)) return false;
+    const std::optional<Result> r = run.solve(solver, after);
+    return r && r->verdict == Verdict::won;
+}
+
+// Of the commonest first moves of winning lines, the one that leaves the most arrangements winnable.
+std::optional<FirstMove> bestFirstMove(Run& run, const std::vector<Trial>& trials, int searched, int tried) {
+    const std::vector<Step> candidates = commonestFirsts(trials, std::max(tried, 1));
+    if (candidates.empty()) return std::nullopt;
+    const int n = static_cast<int>(trials.size());
+    std::vector<std::vector<char>> wins(candidates.size(), std::vector<char>(trials.size()));
+    run.forEach(static_cast<int>(candidates.size()) * n, [&](int job, Solver& solver) {
+        wins[job / n][job % n] = winsAfter(run, solver, trials[job % n], candidates[job / n]);
+    });
+    FirstMove best;
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+        const int w = static_cast<int>(std::count(wins[c].begin(), wins[c].end(), 1));
+        if (c == 0 || w > best.wins) best = {candidates[c], w, {}};
+    }
+    best.share = shareOf(best.wins, searched);
+    return best;
+}
+
+}  // namespace
+
+PlayerResult PlayerView::answer(const Table& table, bool stockSeen, const PlayerLimits& limits) {
+    Run run(limits, solvers_);
+    const Unseen unseen(table, stockSeen);
+    PlayerResult result;
+    result.unseen = unseen.count();
+    result.arrangements = unseen.arrangements();
+    const int samples = std::max(limits.samples, 1);
+    const bool all = result.arrangements <= samples;
+    std::vector<Trial> trials(all ? static_cast<std::size_t>(result.arrangements) : static_cast<std::size_t>(samples));
+    run.forEach(static_cast<int>(trials.size()), [&](int i, Solver& solver) {
+        Trial& t = trials[i];
+        t.table = all ? unseen.arrangement(static_cast<std::uint64_t>(i)) : unseen.sample(sampleSeed(limits.seed, i));
+        t.result = run.solve(solver, t.table);
+    });
+    tally(trials, result);
+    judge(table, trials, all, result);
+    result.firstMove = bestFirstMove(run, trials, result.searched, limits.firstMovesTried);
+    result.stopped = run.stopped();
+    result.nodes = run.nodes();
+    result.milliseconds = run.elapsed();
+    return result;
+}
+
+}  // namespace solver
