@@ -33,11 +33,17 @@ public:
         while (static_cast<int>(solvers_.size()) < threads) solvers_.push_back(std::make_unique<Solver>());
     }
 
-    // Runs task(i, solver) for every i from 0 to count - 1 on the answer's threads.
+    // Runs task(i, solver) for every i from 0 to count - 1 on the answer's threads, until the answer stops.
     void forEach(int count, const std::function<void(int, Solver&)>& task) {
         std::atomic<int> next{0};
         auto work = [&](Solver& solver) {
-            for (int i = next++; i < count; i = next++) task(i, solver);
+            for (int i = next++; i < count; i = next++) {
+                if (stopping()) {
+                    stopped_ = true;
+                    return;
+                }
+                task(i, solver);
+            }
         };
         const int threads = std::min(std::max(limits_.threads, 1), std::max(count, 1));
         std::vector<std::thread> workers;
@@ -125,10 +131,8 @@ std::vector<Step> commonestFirsts(const std::vector<Trial>& trials, int most) {
     return out;
 }
 
-// Whether `trial` can still be won once `step` is played first.
+// Whether `trial`, won with another first action, can still be won once `step` is played first.
 bool winsAfter(Run& run, Solver& solver, const Trial& trial, const Step& step) {
-    if (!trial.won()) return false;
-    if (const Step* first = trial.first(); first && *first == step) return true;
     Table after = trial.table;
     if (!playStep(after, step)) return false;
     const std::optional<Result> r = run.solve(solver, after);
@@ -139,10 +143,19 @@ bool winsAfter(Run& run, Solver& solver, const Trial& trial, const Step& step) {
 std::optional<FirstMove> bestFirstMove(Run& run, const std::vector<Trial>& trials, int searched, int tried) {
     const std::vector<Step> candidates = commonestFirsts(trials, std::max(tried, 1));
     if (candidates.empty()) return std::nullopt;
-    const int n = static_cast<int>(trials.size());
-    std::vector<std::vector<char>> wins(candidates.size(), std::vector<char>(trials.size()));
-    run.forEach(static_cast<int>(candidates.size()) * n, [&](int job, Solver& solver) {
-        wins[job / n][job % n] = winsAfter(run, solver, trials[job % n], candidates[job / n]);
+    const std::size_t n = trials.size();
+    std::vector<std::vector<char>> wins(candidates.size(), std::vector<char>(n));
+    // Jobs c * n + i: candidate c tried on trial i, won with another first action.
+    std::vector<std::size_t> jobs;
+    for (std::size_t c = 0; c < candidates.size(); ++c)
+        for (std::size_t i = 0; i < n; ++i) {
+            const Step* first = trials[i].first();
+            if (first && *first == candidates[c]) wins[c][i] = 1;
+            else if (trials[i].won()) jobs.push_back(c * n + i);
+        }
+    run.forEach(static_cast<int>(jobs.size()), [&](int j, Solver& solver) {
+        const std::size_t c = jobs[j] / n, i = jobs[j] % n;
+        wins[c][i] = winsAfter(run, solver, trials[i], candidates[c]);
     });
     FirstMove best;
     for (std::size_t c = 0; c < candidates.size(); ++c) {
