@@ -118,6 +118,25 @@ TEST(SolverUnseen, ArrangementsAreDistinctTablesThatKeepTheSeenCards) {
     EXPECT_EQ(deal.sample(7), deal.sample(7));
     EXPECT_NE(deal.sample(7), deal.sample(8));
     EXPECT_EQ(deal.sample(7).problem(), "");
+    // Another table's sample from the same seed puts its unseen cards in another pattern: otherwise the samples
+    // of many tables would all be alike, and a mean over many deals would rest on a handful of patterns.
+    auto pattern = [](const solver::Table& dealtTable, const solver::Table& sampled) {
+        std::vector<solver::CardId> unseen, placed;
+        for (int c = 0; c < solver::columnCount; ++c)
+            for (std::size_t i = 0; i + 1 < dealtTable.columns[c].size(); ++i) {
+                unseen.push_back(dealtTable.columns[c][i].card);
+                placed.push_back(sampled.columns[c][i].card);
+            }
+        unseen.insert(unseen.end(), dealtTable.stock.begin(), dealtTable.stock.end());
+        placed.insert(placed.end(), sampled.stock.begin(), sampled.stock.end());
+        std::sort(unseen.begin(), unseen.end());
+        std::vector<long> ranks;
+        for (solver::CardId c : placed)
+            ranks.push_back(std::lower_bound(unseen.begin(), unseen.end(), c) - unseen.begin());
+        return ranks;
+    };
+    const solver::Table a = dealt(4, 3, false), b = dealt(5, 3, false);
+    EXPECT_NE(pattern(a, solver::Unseen(a, false).sample(7)), pattern(b, solver::Unseen(b, false).sample(7)));
 }
 
 TEST(SolverTableStep, StepsArePlayedAsTheGamePlaysThem) {

@@ -139,7 +139,8 @@ bool winsAfter(Run& run, Solver& solver, const Trial& trial, const Step& step) {
     return r && r->verdict == Verdict::won;
 }
 
-// Of the commonest first moves of winning lines, the one that leaves the most arrangements winnable.
+// Of the commonest first moves of winning lines, the one that leaves the most arrangements winnable (ties to the
+// commoner).
 std::optional<FirstMove> bestFirstMove(Run& run, const std::vector<Trial>& trials, int searched, int tried) {
     const std::vector<Step> candidates = commonestFirsts(trials, std::max(tried, 1));
     if (candidates.empty()) return std::nullopt;
@@ -160,7 +161,9 @@ std::optional<FirstMove> bestFirstMove(Run& run, const std::vector<Trial>& trial
     FirstMove best;
     for (std::size_t c = 0; c < candidates.size(); ++c) {
         const int w = static_cast<int>(std::count(wins[c].begin(), wins[c].end(), 1));
-        if (c == 0 || w > best.wins) best = {candidates[c], w, {}};
+        // Of moves that keep as many, a card's tells the player more than a touch on the stock, which can come later.
+        const bool better = w > best.wins || (w == best.wins && best.step.stock && !candidates[c].stock);
+        if (c == 0 || better) best = {candidates[c], w, {}};
     }
     best.share = shareOf(best.wins, searched);
     return best;

@@ -37,8 +37,8 @@ struct PlayerLimits {
     const std::atomic<bool>* cancel = nullptr;
     // Searches run at once, each with a solver of its own.
     int threads = 1;
-    // How many of the commonest first moves of winning lines are tried on every winnable arrangement.
-    int firstMovesTried = 3;
+    // How many of the commonest first actions of winning lines are tried on every winnable arrangement.
+    int firstMovesTried = 4;
 };
 
 struct FirstMove {

@@ -18,6 +18,23 @@ std::uint64_t below(std::uint64_t& state, std::uint64_t bound) {
     return mixed(state) % bound;
 }
 
+// A key of what is seen of `t`, so that the samples of tables a player can tell apart are drawn apart: the same
+// seed would otherwise put the sorted unseen cards of every table into the same pattern of places.
+std::uint64_t seenKey(const Table& t, bool stockSeen, const std::vector<CardId>& unseen) {
+    std::uint64_t key = mixed(static_cast<std::uint64_t>(t.draw) * 131 + static_cast<std::uint64_t>(t.redeals + 1));
+    auto add = [&](std::uint64_t v) { key = mixed(key ^ (v + 0x9E3779B97F4A7C15ull)); };
+    for (const auto& column : t.columns) {
+        for (const TableCard& c : column) add(c.faceUp ? c.card : 64);
+        add(65);
+    }
+    for (CardId c : t.waste) add(c);
+    add(66);
+    for (CardId c : t.stock) add(stockSeen ? c : 64);
+    for (int h : t.foundations) add(static_cast<std::uint64_t>(h));
+    for (CardId c : unseen) add(c);
+    return key;
+}
+
 }  // namespace
 
 Unseen::Unseen(const Table& table, bool stockSeen) : table_(table) {
@@ -34,6 +51,7 @@ Unseen::Unseen(const Table& table, bool stockSeen) : table_(table) {
             slots_.push_back({true, 0, i});
         }
     std::sort(cards_.begin(), cards_.end());
+    key_ = seenKey(table, stockSeen, cards_);
     stockOrderMatters_ = table.draw != 1 || table.redeals >= 0;
 }
 
@@ -59,7 +77,7 @@ Table Unseen::arrangement(std::uint64_t index) const {
 
 Table Unseen::sample(std::uint64_t seed) const {
     std::vector<CardId> order = cards_;
-    std::uint64_t state = mixed(seed);
+    std::uint64_t state = mixed(seed ^ key_);
     for (std::size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[below(state, i)]);
     return filled(order);
 }

@@ -24,7 +24,7 @@ public:
     double arrangements() const;
     // The table of arrangement `index`, 0 <= index < arrangements(): each index gives another of those tables.
     Table arrangement(std::uint64_t index) const;
-    // An arrangement drawn at random, the same one for the same `seed` on every machine.
+    // An arrangement drawn at random, the same one for the same `seed` and table on every machine.
     Table sample(std::uint64_t seed) const;
 
 private:
@@ -42,6 +42,8 @@ private:
     // The face-down places first, then the stock's.
     std::vector<Slot> slots_;
     int faceDown_ = 0;
+    // Mixed into the seeds of samples.
+    std::uint64_t key_ = 0;
     bool stockOrderMatters_ = true;
 };
 
