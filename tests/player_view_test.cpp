@@ -8,7 +8,9 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,6 +20,7 @@
 #include "solver/PlayerView.h"
 #include "solver/TableStep.h"
 #include "solver/Unseen.h"
+#include "solver/WinProof.h"
 #include "temp_folder.h"
 
 namespace {
@@ -372,6 +375,121 @@ TEST(SolverPlayerView, CancelAndTheTimeLimitStopTheAnswer) {
 
 namespace {
 
+// Whether one way to play wins every arrangement of a small table's unseen cards, found by trying every legal
+// step on every set of arrangements the player cannot tell apart, split by what each step reveals.
+class PlainStrategySearch {
+public:
+    explicit PlainStrategySearch(int budget) : budget_(budget) {}
+
+    std::optional<bool> forced(const solver::Table& table, bool stockSeen) {
+        const solver::Unseen unseen(table, stockSeen);
+        std::vector<solver::Table> all;
+        for (std::uint64_t i = 0; i < static_cast<std::uint64_t>(unseen.arrangements()); ++i)
+            all.push_back(unseen.arrangement(i));
+        // Drawing one with no limit on turn-overs the arrangements keep an unseen stock sorted, so they do not
+        // stand for every stock the player may find: such tables are left out.
+        if (!unseen.stockOrderMatters() && !stockSeen) return std::nullopt;
+        return forced(all, stockSeen, 0);
+    }
+
+private:
+    static std::string keyOf(const std::vector<solver::Table>& tables) {
+        std::vector<std::string> keys;
+        for (const solver::Table& t : tables) {
+            std::string k;
+            for (const auto& c : t.columns) {
+                for (const solver::TableCard& tc : c) k += static_cast<char>(tc.card * 2 + (tc.faceUp ? 1 : 0));
+                k += '|';
+            }
+            k.append(t.stock.begin(), t.stock.end());
+            k += '|';
+            k.append(t.waste.begin(), t.waste.end());
+            for (int h : t.foundations) k += static_cast<char>(h);
+            k += static_cast<char>(t.redeals + 1);
+            keys.push_back(k);
+        }
+        std::sort(keys.begin(), keys.end());
+        std::string out;
+        for (const std::string& k : keys) out += k + '#';
+        return out;
+    }
+    static std::vector<solver::Step> legalSteps(const solver::Table& t) {
+        std::vector<solver::CardId> visible(t.waste.end() - std::min<long>(1, static_cast<long>(t.waste.size())),
+                                            t.waste.end());
+        for (int s = 0; s < solver::suitCount; ++s)
+            if (t.foundations[s] > 0) visible.push_back(solver::cardOf(s, t.foundations[s]));
+        for (const auto& c : t.columns)
+            for (const solver::TableCard& tc : c)
+                if (tc.faceUp) visible.push_back(tc.card);
+        std::vector<solver::Step> out;
+        auto tryStep = [&](const solver::Step& step) {
+            solver::Table copy = t;
+            if (solver::playStep(copy, step)) out.push_back(step);
+        };
+        for (solver::CardId c : visible) {
+            if (t.foundations[solver::suitOf(c)] == solver::rankOf(c) - 1)
+                tryStep({false, c, static_cast<std::uint8_t>(solver::foundationTarget(solver::suitOf(c)))});
+            for (int to = 0; to < solver::columnCount; ++to) {
+                const auto& column = t.columns[to];
+                const bool fits = column.empty() ? solver::rankOf(c) == 13 : solver::fitsOn(c, column.back().card);
+                if (fits) tryStep({false, c, static_cast<std::uint8_t>(to)});
+            }
+        }
+        solver::Table copy = t;
+        if (solver::playStep(copy, {true, 0, 0})) out.push_back({true, 0, 0});
+        return out;
+    }
+    static solver::Table seen(solver::Table t, bool stockSeen) {
+        for (auto& c : t.columns)
+            for (solver::TableCard& tc : c)
+                if (!tc.faceUp) tc.card = 0xFF;
+        if (!stockSeen) std::fill(t.stock.begin(), t.stock.end(), 0xFF);
+        return t;
+    }
+
+    std::optional<bool> forced(const std::vector<solver::Table>& tables, bool stockSeen, int depth = 0) {
+        if (won(tables.front())) return true;
+        if (depth > 200) return std::nullopt;
+        const std::string key = keyOf(tables) + (stockSeen ? "s" : "u");
+        if (const auto it = memo_.find(key); it != memo_.end()) return it->second;
+        if (!onPath_.insert(key).second) return false;
+        if (--budget_ < 0) return std::nullopt;
+        bool result = false, unfinished = false;
+        for (const solver::Step& step : legalSteps(tables.front())) {
+            const bool seenAfter = stockSeen || (step.stock && tables.front().stock.empty());
+            std::vector<std::pair<solver::Table, std::vector<solver::Table>>> parts;
+            for (solver::Table t : tables) {
+                solver::playStep(t, step);
+                const solver::Table s = seen(t, seenAfter);
+                auto it = std::find_if(parts.begin(), parts.end(), [&](const auto& p) { return p.first == s; });
+                if (it == parts.end()) parts.push_back({s, {t}});
+                else it->second.push_back(t);
+            }
+            bool all = true;
+            for (const auto& part : parts) {
+                const std::optional<bool> r = forced(part.second, seenAfter, depth + 1);
+                if (!r) unfinished = true;
+                if (r != true) {
+                    all = false;
+                    break;
+                }
+            }
+            if (all) {
+                result = true;
+                break;
+            }
+        }
+        onPath_.erase(key);
+        if (!result && unfinished) return std::nullopt;
+        memo_[key] = result;
+        return result;
+    }
+
+    int budget_;
+    std::map<std::string, bool> memo_;
+    std::set<std::string> onPath_;
+};
+
 struct ToolRun {
     int status;
     std::string out, err;
@@ -391,6 +509,79 @@ ToolRun solve(const std::string& options) {
 }
 
 }  // namespace
+
+// A late table the player's view calls won is won by one way to play, whatever the unseen cards: a plain search
+// over every step on the sets of arrangements the player cannot tell apart finds one as well.
+TEST(SolverPlayerView, WonVerdictsAreWonByOneWayToPlayForEveryArrangement) {
+    std::mt19937 random(31);
+    int checked = 0;
+    for (int i = 0; i < 400 && checked < 25; ++i) {
+        solver::Table t;
+        t.draw = random() % 2 ? 1 : 3;
+        t.redeals = static_cast<int>(random() % 3) - 1;
+        t.foundationMovesBack = random() % 4 == 0;
+        std::vector<solver::CardId> rest;
+        for (int s = 0; s < solver::suitCount; ++s) {
+            t.foundations[s] = std::uniform_int_distribution<int>(10, 12)(random);
+            for (int r = t.foundations[s] + 1; r <= 13; ++r) rest.push_back(solver::cardOf(s, r));
+        }
+        std::shuffle(rest.begin(), rest.end(), random);
+        for (solver::CardId c : rest) {
+            const int pile = std::uniform_int_distribution<int>(0, 5)(random);
+            if (pile >= 4) t.stock.push_back(c);
+            else t.columns[pile].push_back({c, false});
+        }
+        for (auto& c : t.columns)
+            if (!c.empty()) c.back().faceUp = true;
+        const bool stockSeen = t.draw == 1 && t.redeals < 0 ? true : random() % 2 == 0;
+        const solver::Unseen unseen(t, stockSeen);
+        if (unseen.count() < 2 || unseen.arrangements() > 6) continue;
+        const solver::PlayerResult r = solver::PlayerView().answer(t, stockSeen, fewSamples(24, 50'000));
+        if (r.verdict != solver::Verdict::won) continue;
+        const std::optional<bool> plain = PlainStrategySearch(4'000).forced(t, stockSeen);
+        if (!plain) continue;
+        ++checked;
+        EXPECT_TRUE(*plain) << "table " << i;
+    }
+    EXPECT_GE(checked, 15);
+}
+
+// A proof needs every card that can be revealed to leave a won table: with a search that calls every table of one
+// of the two arrangements lost, there is none, though the line it follows wins the other.
+TEST(SolverPlayerView, AWinProofNeedsEveryRevealedCardToWin) {
+    solver::Table table = dealt(1, 3, false);
+    solver::Solver s;
+    const solver::Result line = s.solve(table, {.nodes = 50'000});
+    ASSERT_EQ(line.verdict, solver::Verdict::won);
+    for (const solver::Step& step : line.line) {
+        if (solver::Unseen(table, true).count() <= 2) break;
+        ASSERT_TRUE(solver::playStep(table, step));
+    }
+    const solver::Unseen unseen(table, true);
+    ASSERT_EQ(unseen.arrangements(), 2);
+    // The face-down place where the two arrangements differ, and the card the second one puts there.
+    const solver::Table second = unseen.arrangement(1);
+    int column = 0;
+    std::size_t place = 0;
+    for (int c = 0; c < solver::columnCount; ++c)
+        for (std::size_t i = 0; i < table.columns[c].size(); ++i)
+            if (!table.columns[c][i].faceUp && unseen.arrangement(0).columns[c][i] != second.columns[c][i])
+                column = c, place = i;
+    const solver::CardId card = second.columns[column][place].card;
+    auto search = [&](bool trapped) {
+        return [&s, &column, &place, &card, trapped](const solver::Table& t) -> std::optional<solver::Result> {
+            const auto& c = t.columns[column];
+            if (trapped && place < c.size() && c[place].card == card) return solver::Result{};
+            return s.solve(t, {.nodes = 50'000});
+        };
+    };
+    EXPECT_TRUE(solver::WinProof(search(false), 100, 2).proven(table, true));
+    const solver::PlayerResult r = solver::PlayerView().answer(table, true, fewSamples(10, 50'000));
+    EXPECT_TRUE(r.exhaustive);
+    EXPECT_EQ(r.verdict, solver::Verdict::won);
+    EXPECT_FALSE(solver::WinProof(search(true), 100, 2).proven(table, true));
+    EXPECT_FALSE(solver::WinProof(search(false), 1, 2).proven(table, true)) << "one search proves nothing here";
+}
 
 TEST(SolverPlayerViewTool, BadOptionsAreNamedWithExitStatusTwo) {
     const std::pair<const char*, const char*> cases[] = {

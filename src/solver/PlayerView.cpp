@@ -7,6 +7,7 @@
 
 #include "solver/TableStep.h"
 #include "solver/Unseen.h"
+#include "solver/WinProof.h"
 
 namespace solver {
 
@@ -102,8 +103,10 @@ void tally(const std::vector<Trial>& trials, PlayerResult& out) {
     out.share = shareOf(out.won, out.searched);
 }
 
-// Exact verdicts: one arrangement that counts is the table itself in effect; all of them lost is a loss.
-void judge(const Table& table, const std::vector<Trial>& trials, bool all, PlayerResult& out) {
+// Exact verdicts: one arrangement that counts is the table itself in effect; all of them lost is a loss; all of
+// them won is a win when one way to play is proven to win them all.
+void judge(Run& run, Solver& solver, const Table& table, bool stockSeen, const std::vector<Trial>& trials, bool all,
+           PlayerResult& out) {
     out.exhaustive = all && out.searched == static_cast<int>(trials.size());
     if (!out.exhaustive) return;
     if (out.arrangements == 1) {
@@ -111,6 +114,9 @@ void judge(const Table& table, const std::vector<Trial>& trials, bool all, Playe
         if (trials.front().table == table) out.line = trials.front().result->line;
     } else if (out.lost == out.searched) {
         out.verdict = Verdict::lost;
+    } else if (out.won == out.searched) {
+        WinProof proof([&](const Table& t) { return run.solve(solver, t); }, 4 * out.searched, out.arrangements);
+        if (proof.proven(table, stockSeen)) out.verdict = Verdict::won;
     }
 }
 
@@ -186,7 +192,7 @@ PlayerResult PlayerView::answer(const Table& table, bool stockSeen, const Player
         t.result = run.solve(solver, t.table);
     });
     tally(trials, result);
-    judge(table, trials, all, result);
+    judge(run, *solvers_.front(), table, stockSeen, trials, all, result);
     result.firstMove = bestFirstMove(run, trials, result.searched, limits.firstMovesTried);
     result.stopped = run.stopped();
     result.nodes = run.nodes();

@@ -3,12 +3,12 @@
 //
 // Exact where it can be. When the unseen cards cannot change the play (none, one, or only the stock's order
 // drawing one with no limit on turn-overs), the answer is the thoughtful search's. When every arrangement of
-// the unseen cards has been searched and none can be won, the table is lost whatever they are. Otherwise it is
-// an estimate: arrangements drawn at random from a seed (or all of them, when there are no more than the
-// samples asked for), each searched with every card known, the share of them that can be won with its 95 %
-// interval, and the first move that leaves the most of them winnable. That share is what someone who could see
-// every card would win, an upper bound on what the player can: a line for one arrangement may need a card's
-// place before the player has seen it.
+// the unseen cards has been searched (there are no more than the samples asked for), none won is a loss whatever
+// they are, and all won is a win once one way to play is proven to win them all (see WinProof). Otherwise it is
+// an estimate: arrangements drawn at random from a seed, each searched with every card known, the share of them
+// that can be won with its 95 % interval, and the first move that leaves the most of them winnable. That share
+// is what someone who could see every card would win, an upper bound on what the player can: a line for one
+// arrangement may need a card's place before the player has seen it.
 #pragma once
 
 #include <atomic>

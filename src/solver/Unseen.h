@@ -22,6 +22,8 @@ public:
     // turn-overs, every talon card can be had at any time, so the order of the stock cannot matter and tables
     // that differ only in it count once. A double, since it can be far beyond 64 bits.
     double arrangements() const;
+    // False drawing one card with no limit on turn-overs (see arrangements); arrangements then keep the stock sorted.
+    bool stockOrderMatters() const { return stockOrderMatters_; }
     // The table of arrangement `index`, 0 <= index < arrangements(): each index gives another of those tables.
     Table arrangement(std::uint64_t index) const;
     // An arrangement drawn at random, the same one for the same `seed` and table on every machine.
