@@ -15,14 +15,29 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// One arrangement of the unseen cards and its search; no result when the answer was stopped before it ended.
-struct Trial {
-    Table table;
-    std::optional<Result> result;
+std::uint64_t sampleSeed(std::uint64_t seed, int index) {
+    return seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(index);
+}
 
-    bool won() const { return result && result->verdict == Verdict::won; }
-    // The first action of its winning line, if it has one.
-    const Step* first() const { return won() && !result->line.empty() ? &result->line.front() : nullptr; }
+// The arrangements an answer searches: all of them, or samples drawn from its seed. Each is made again when it is
+// needed, so that many samples take little memory.
+struct Arrangements {
+    const Unseen& unseen;
+    bool all;
+    std::uint64_t seed;
+
+    Table at(int i) const {
+        return all ? unseen.arrangement(static_cast<std::uint64_t>(i)) : unseen.sample(sampleSeed(seed, i));
+    }
+};
+
+// How one arrangement's search ended; nothing when the answer was stopped before it did.
+struct Trial {
+    std::optional<Verdict> verdict;
+    // The first action of its winning line.
+    std::optional<Step> first;
+
+    bool won() const { return verdict == Verdict::won; }
 };
 
 // The searches of one answer: the limits each gets, the threads they run on, and when the answer stops.
@@ -89,15 +104,11 @@ private:
     std::atomic<bool> stopped_{false};
 };
 
-std::uint64_t sampleSeed(std::uint64_t seed, int index) {
-    return seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(index);
-}
-
 void tally(const std::vector<Trial>& trials, PlayerResult& out) {
     for (const Trial& t : trials) {
-        if (!t.result) continue;
+        if (!t.verdict) continue;
         ++out.searched;
-        const Verdict v = t.result->verdict;
+        const Verdict v = *t.verdict;
         ++(v == Verdict::won ? out.won : v == Verdict::lost ? out.lost : out.unknown);
     }
     out.share = shareOf(out.won, out.searched);
@@ -105,13 +116,14 @@ void tally(const std::vector<Trial>& trials, PlayerResult& out) {
 
 // Exact verdicts: one arrangement that counts is the table itself in effect; all of them lost is a loss; all of
 // them won is a win when one way to play is proven to win them all.
-void judge(Run& run, Solver& solver, const Table& table, bool stockSeen, const std::vector<Trial>& trials, bool all,
-           PlayerResult& out) {
-    out.exhaustive = all && out.searched == static_cast<int>(trials.size());
+// `line`: the only arrangement's, when there is one.
+void judge(Run& run, Solver& solver, const Table& table, bool stockSeen, const std::vector<Trial>& trials,
+           const Arrangements& arrangements, std::vector<Step> line, PlayerResult& out) {
+    out.exhaustive = arrangements.all && out.searched == static_cast<int>(trials.size());
     if (!out.exhaustive) return;
     if (out.arrangements == 1) {
-        out.verdict = trials.front().result->verdict;
-        if (trials.front().table == table) out.line = trials.front().result->line;
+        out.verdict = *trials.front().verdict;
+        if (arrangements.at(0) == table) out.line = std::move(line);
     } else if (out.lost == out.searched) {
         out.verdict = Verdict::lost;
     } else if (out.won == out.searched) {
@@ -124,10 +136,9 @@ void judge(Run& run, Solver& solver, const Table& table, bool stockSeen, const s
 std::vector<Step> commonestFirsts(const std::vector<Trial>& trials, int most) {
     std::vector<std::pair<Step, int>> counts;
     for (const Trial& t : trials) {
-        const Step* first = t.first();
-        if (!first) continue;
-        auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == *first; });
-        if (it == counts.end()) counts.emplace_back(*first, 1);
+        if (!t.first) continue;
+        auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == *t.first; });
+        if (it == counts.end()) counts.emplace_back(*t.first, 1);
         else ++it->second;
     }
     std::stable_sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
@@ -137,17 +148,17 @@ std::vector<Step> commonestFirsts(const std::vector<Trial>& trials, int most) {
     return out;
 }
 
-// Whether `trial`, won with another first action, can still be won once `step` is played first.
-bool winsAfter(Run& run, Solver& solver, const Trial& trial, const Step& step) {
-    Table after = trial.table;
-    if (!playStep(after, step)) return false;
-    const std::optional<Result> r = run.solve(solver, after);
+// Whether `arrangement`, won with another first action, can still be won once `step` is played first.
+bool winsAfter(Run& run, Solver& solver, Table arrangement, const Step& step) {
+    if (!playStep(arrangement, step)) return false;
+    const std::optional<Result> r = run.solve(solver, arrangement);
     return r && r->verdict == Verdict::won;
 }
 
 // Of the commonest first moves of winning lines, the one that leaves the most arrangements winnable (ties to the
 // commoner).
-std::optional<FirstMove> bestFirstMove(Run& run, const std::vector<Trial>& trials, int searched, int tried) {
+std::optional<FirstMove> bestFirstMove(Run& run, const std::vector<Trial>& trials, const Arrangements& arrangements,
+                                       int searched, int tried) {
     const std::vector<Step> candidates = commonestFirsts(trials, std::max(tried, 1));
     if (candidates.empty()) return std::nullopt;
     const std::size_t n = trials.size();
@@ -156,13 +167,12 @@ std::optional<FirstMove> bestFirstMove(Run& run, const std::vector<Trial>& trial
     std::vector<std::size_t> jobs;
     for (std::size_t c = 0; c < candidates.size(); ++c)
         for (std::size_t i = 0; i < n; ++i) {
-            const Step* first = trials[i].first();
-            if (first && *first == candidates[c]) wins[c][i] = 1;
+            if (trials[i].first == candidates[c]) wins[c][i] = 1;
             else if (trials[i].won()) jobs.push_back(c * n + i);
         }
     run.forEach(static_cast<int>(jobs.size()), [&](int j, Solver& solver) {
         const std::size_t c = jobs[j] / n, i = jobs[j] % n;
-        wins[c][i] = winsAfter(run, solver, trials[i], candidates[c]);
+        wins[c][i] = winsAfter(run, solver, arrangements.at(static_cast<int>(i)), candidates[c]);
     });
     FirstMove best;
     for (std::size_t c = 0; c < candidates.size(); ++c) {
@@ -184,16 +194,20 @@ PlayerResult PlayerView::answer(const Table& table, bool stockSeen, const Player
     result.unseen = unseen.count();
     result.arrangements = unseen.arrangements();
     const int samples = std::max(limits.samples, 1);
-    const bool all = result.arrangements <= samples;
-    std::vector<Trial> trials(all ? static_cast<std::size_t>(result.arrangements) : static_cast<std::size_t>(samples));
+    const Arrangements arrangements{unseen, result.arrangements <= samples, limits.seed};
+    std::vector<Trial> trials(arrangements.all ? static_cast<std::size_t>(result.arrangements)
+                                               : static_cast<std::size_t>(samples));
+    std::vector<Step> onlyLine;
     run.forEach(static_cast<int>(trials.size()), [&](int i, Solver& solver) {
-        Trial& t = trials[i];
-        t.table = all ? unseen.arrangement(static_cast<std::uint64_t>(i)) : unseen.sample(sampleSeed(limits.seed, i));
-        t.result = run.solve(solver, t.table);
+        const std::optional<Result> r = run.solve(solver, arrangements.at(i));
+        if (!r) return;
+        trials[i].verdict = r->verdict;
+        if (r->verdict == Verdict::won && !r->line.empty()) trials[i].first = r->line.front();
+        if (result.arrangements == 1) onlyLine = r->line;
     });
     tally(trials, result);
-    judge(run, *solvers_.front(), table, stockSeen, trials, all, result);
-    result.firstMove = bestFirstMove(run, trials, result.searched, limits.firstMovesTried);
+    judge(run, *solvers_.front(), table, stockSeen, trials, arrangements, std::move(onlyLine), result);
+    result.firstMove = bestFirstMove(run, trials, arrangements, result.searched, limits.firstMovesTried);
     result.stopped = run.stopped();
     result.nodes = run.nodes();
     result.milliseconds = run.elapsed();
