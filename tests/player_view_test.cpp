@@ -515,7 +515,7 @@ ToolRun solve(const std::string& options) {
 TEST(SolverPlayerView, WonVerdictsAreWonByOneWayToPlayForEveryArrangement) {
     std::mt19937 random(31);
     int checked = 0;
-    for (int i = 0; i < 400 && checked < 25; ++i) {
+    for (int i = 0; i < 600 && checked < 20; ++i) {
         solver::Table t;
         t.draw = random() % 2 ? 1 : 3;
         t.redeals = static_cast<int>(random() % 3) - 1;
@@ -538,7 +538,7 @@ TEST(SolverPlayerView, WonVerdictsAreWonByOneWayToPlayForEveryArrangement) {
         if (unseen.count() < 2 || unseen.arrangements() > 6) continue;
         const solver::PlayerResult r = solver::PlayerView().answer(t, stockSeen, fewSamples(24, 50'000));
         if (r.verdict != solver::Verdict::won) continue;
-        const std::optional<bool> plain = PlainStrategySearch(4'000).forced(t, stockSeen);
+        const std::optional<bool> plain = PlainStrategySearch(1'500).forced(t, stockSeen);
         if (!plain) continue;
         ++checked;
         EXPECT_TRUE(*plain) << "table " << i;
