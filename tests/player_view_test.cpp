@@ -274,7 +274,8 @@ TEST(SolverPlayerView, ANearlyWonTableIsWonForEverySample) {
     EXPECT_EQ(r.won, 60);
     EXPECT_EQ(r.share.fraction, 1);
     EXPECT_GT(r.share.low(), 0.9);
-    EXPECT_EQ(r.verdict, solver::Verdict::unknown) << "no proof that one line serves every arrangement";
+    EXPECT_FALSE(r.exhaustive);
+    EXPECT_EQ(r.verdict, solver::Verdict::unknown) << "a sample of the 362,880 arrangements proves nothing";
     ASSERT_TRUE(r.firstMove);
     EXPECT_EQ(r.firstMove->wins, 60);
     solver::Table after = nearlyWonTable();
