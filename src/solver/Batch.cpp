@@ -17,17 +17,7 @@ double percentile(std::vector<double> sorted, double q) {
 
 }  // namespace
 
-Share BatchSummary::share(int count) const {
-    Share s;
-    const double n = static_cast<double>(entries.size());
-    if (n == 0) return s;
-    const double z = 1.959964;
-    const double p = count / n;
-    s.fraction = p;
-    s.centre = (p + z * z / (2 * n)) / (1 + z * z / n);
-    s.halfWidth = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
-    return s;
-}
+Share BatchSummary::share(int count) const { return shareOf(count, static_cast<int>(entries.size())); }
 
 BatchSummary runBatch(int count, const std::function<Table(int)>& tableAt, const Limits& limits, int threads) {
     BatchSummary summary;

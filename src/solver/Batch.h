@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "solver/Share.h"
 #include "solver/Solver.h"
 
 namespace solver {
@@ -15,13 +16,6 @@ struct BatchEntry {
     std::uint64_t nodes = 0;
     double milliseconds = 0;
     std::size_t tableBytes = 0;
-};
-
-// A share of the deals with its 95 % confidence interval (Wilson score): centre +- halfWidth.
-struct Share {
-    double fraction = 0;
-    double centre = 0;
-    double halfWidth = 0;
 };
 
 struct BatchSummary {

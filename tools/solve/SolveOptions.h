@@ -1,4 +1,4 @@
-// The command line of solitaire-solve: which deals, under which rules, with which limit and output.
+// The command line of solitaire-solve: which deals, under which rules and view, with which limit and output.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,13 @@ struct SolveOptions {
     std::optional<std::pair<std::uint64_t, std::uint64_t>> batch;
     int draw = 1;
     bool vegas = false;
+    // The player's view (only the cards the player has seen are known) instead of the thoughtful one.
+    bool playerView = false;
+    // Arrangements of the unseen cards the player's view searches, and the seed they are drawn from.
+    int samples = 100;
+    std::uint64_t sampleSeed = 1;
+    // Per search. Without either given, the player's view limits each search to 100,000 positions instead, so
+    // that its answer is the same on every run.
     double limitMs = 10000;
     std::uint64_t limitNodes = 0;
     int threads = 0;

@@ -1,11 +1,15 @@
-// solitaire-solve: whether a deal of the game can be won, and how; or the shares of a batch of deals.
+// solitaire-solve: whether a deal of the game can be won, and how, with every card known or as the player sees it;
+// or the shares of a batch of deals.
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 #include <nlohmann/json.hpp>
 
 #include "SolveOptions.h"
 #include "game/SolverBridge.h"
 #include "solver/Batch.h"
+#include "solver/PlayerView.h"
 #include "solver/Solver.h"
 
 namespace {
@@ -20,17 +24,28 @@ std::string stepText(const solver::Step& step) {
     return SolverBridge::cardName(step.card) + ">" + SolverBridge::targetName(step.to);
 }
 
+nlohmann::json lineJson(const std::vector<solver::Step>& steps) {
+    nlohmann::json line = nlohmann::json::array();
+    for (const solver::Step& s : steps) line.push_back(stepJson(s));
+    return line;
+}
+
+nlohmann::json shareJson(const solver::Share& s) {
+    return {{"share", s.fraction}, {"low", s.low()}, {"high", s.high()}};
+}
+
+std::string dealCode(const SolveOptions& o) { return o.deal ? *o.deal : SolverBridge::dealCodeForSeed(*o.seed); }
+
 int solveOne(const SolveOptions& o, const solver::Limits& limits) {
-    const std::string code = o.deal ? *o.deal : SolverBridge::dealCodeForSeed(*o.seed);
+    const std::string code = dealCode(o);
     const solver::Table table = SolverBridge::tableForDeal(code, o.draw, o.vegas);
     solver::Solver solver;
     const solver::Result r = solver.solve(table, limits);
     if (o.json) {
-        nlohmann::json line = nlohmann::json::array();
-        for (const solver::Step& s : r.line) line.push_back(stepJson(s));
         std::cout << nlohmann::json{{"verdict", solver::verdictName(r.verdict)},
+                                    {"view", "thoughtful"},
                                     {"deal", code},
-                                    {"line", line},
+                                    {"line", lineJson(r.line)},
                                     {"nodes", r.nodes},
                                     {"milliseconds", r.milliseconds}}
                          .dump()
@@ -47,8 +62,53 @@ int solveOne(const SolveOptions& o, const solver::Limits& limits) {
     return 0;
 }
 
-nlohmann::json shareJson(const solver::Share& s) {
-    return {{"share", s.fraction}, {"low", s.centre - s.halfWidth}, {"high", s.centre + s.halfWidth}};
+nlohmann::json playerJson(const std::string& code, const solver::PlayerResult& r) {
+    nlohmann::json first = nullptr;
+    if (r.firstMove)
+        first = {{"step", stepJson(r.firstMove->step)},
+                 {"wins", r.firstMove->wins},
+                 {"share", shareJson(r.firstMove->share)}};
+    return {{"verdict", solver::verdictName(r.verdict)},
+            {"view", "player"},
+            {"deal", code},
+            {"line", lineJson(r.line)},
+            {"nodes", r.nodes},
+            {"milliseconds", r.milliseconds},
+            {"unseen", r.unseen},
+            {"arrangements", r.arrangements},
+            {"exhaustive", r.exhaustive},
+            {"stopped", r.stopped},
+            {"samples", {{"searched", r.searched}, {"won", r.won}, {"lost", r.lost}, {"unknown", r.unknown}}},
+            {"share", shareJson(r.share)},
+            {"firstMove", first}};
+}
+
+void printPlayer(const solver::PlayerResult& r) {
+    std::printf("view: player, %d unseen cards, %.4g arrangements\n", r.unseen, r.arrangements);
+    std::printf("verdict: %s%s\n", solver::verdictName(r.verdict), r.exhaustive ? " (every arrangement searched)" : "");
+    std::printf("arrangements searched: %d (won %d, lost %d, unknown %d)\n", r.searched, r.won, r.lost, r.unknown);
+    std::printf("share won: %.3f %% (95 %%: %.3f .. %.3f %%)\n", 100 * r.share.fraction, 100 * r.share.low(),
+                100 * r.share.high());
+    if (r.firstMove)
+        std::printf("first move: %s (then %d of %d still won, %.3f %%)\n", stepText(r.firstMove->step).c_str(),
+                    r.firstMove->wins, r.searched, 100 * r.firstMove->share.fraction);
+    std::printf("nodes: %llu\ntime: %.3f ms\n", static_cast<unsigned long long>(r.nodes), r.milliseconds);
+}
+
+int solvePlayer(const SolveOptions& o, const solver::Limits& search) {
+    const std::string code = dealCode(o);
+    const solver::Table table = SolverBridge::tableForDeal(code, o.draw, o.vegas);
+    solver::PlayerLimits limits;
+    limits.samples = o.samples;
+    limits.seed = o.sampleSeed;
+    limits.search = search;
+    limits.threads = o.threads > 0 ? o.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    solver::PlayerView view;
+    // A fresh deal: the talon has never been turned over, so no stock card has been seen.
+    const solver::PlayerResult r = view.answer(table, false, limits);
+    if (o.json) std::cout << playerJson(code, r).dump() << "\n";
+    else printPlayer(r);
+    return 0;
 }
 
 int solveBatch(const SolveOptions& o, const solver::Limits& limits) {
@@ -98,7 +158,8 @@ int main(int argc, char** argv) {
         solver::Limits limits;
         limits.milliseconds = o.limitMs;
         limits.nodes = o.limitNodes;
-        return o.batch ? solveBatch(o, limits) : solveOne(o, limits);
+        if (o.batch) return solveBatch(o, limits);
+        return o.playerView ? solvePlayer(o, limits) : solveOne(o, limits);
     } catch (const std::invalid_argument& e) {
         std::cerr << "solitaire-solve: " << e.what() << "\n" << SolveOptions::usage();
         return 2;
