@@ -11,6 +11,8 @@ void GameScript::frameStep() {
         endDragsBeforeLayout();
         UpdateResolution();
         applyArrangementForScreen();
+    } else {
+        readyBackgroundForTurn();
     }
     if (engine_.backPressed()) {
         if (currentPopup != Popup::none) hideCurrentPopup();
