@@ -41,8 +41,17 @@ struct Way {
 
 std::size_t cachedBytes(const platform::ScaledTextureCache& cache) { return cache.pixels() * 4; }
 
-void settle(engine::Engine& engine, int frames) {
-    for (int f = 0; f < frames; ++f) engine.runFrame(bench::frameStep);
+// The deal and a moment at rest, in which the game readies the felt for the turned screen: the costliest
+// frame of it is kept, since that scaling is what the turns no longer pay.
+void settle(engine::Engine& engine, const platform::SdlBackend& screen, Way& way) {
+    for (int f = 0; f < 120; ++f) {
+        const auto from = std::chrono::steady_clock::now();
+        engine.runFrame(bench::frameStep);
+        const double micros =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count();
+        way.frames.add(micros);
+        if (micros > way.worst.micros) way.worst = {micros, f, 0, screen.scaledCopies().lastFrameScalings()};
+    }
 }
 
 void turn(engine::Engine& engine, const platform::SdlBackend& screen, Size to, int round, Way& way) {
@@ -64,8 +73,10 @@ void print(Way& way) {
     const Worst& w = way.worst;
     double scaling = 0.0;
     for (const auto& s : w.scalings) scaling += s.micros;
-    std::printf("    worst: frame %d after the turn (round %d), %.0f us, of which %.0f us scaling %zu pictures\n",
-                w.frameAfterTurn, w.round, w.micros, scaling, w.scalings.size());
+    std::printf(
+        "    worst: frame %d (from the turn, or from the start), round %d: %.0f us, of which %.0f us scaling %zu "
+        "pictures\n",
+        w.frameAfterTurn, w.round, w.micros, scaling, w.scalings.size());
     for (const auto& s : w.scalings)
         std::printf("      %6.0f us  %s to %dx%d\n", s.micros, s.picture.c_str(), s.width, s.height);
 }
@@ -81,6 +92,7 @@ void run(Size landscape) {
     const auto dataDir = std::filesystem::temp_directory_path() / "solitaire-rotation-bench";
     engine::Engine engine(std::move(backend), {SOLITAIRE_ASSET_DIR, dataDir.string()});
     const std::string size = std::to_string(landscape.width) + "x" + std::to_string(landscape.height);
+    Way atRest{size + " deal and rest", {}, {}};
     Way toPortrait{size + " to portrait", {}, {}};
     Way toLandscape{size + " back to landscape", {}, {}};
     std::size_t mostBytes = 0;
@@ -89,7 +101,7 @@ void run(Size landscape) {
         engine.loadScene("Game");
         auto game = std::make_unique<GameScript>(engine, 1);
         game->start();
-        settle(engine, 120);
+        settle(engine, screen, atRest);
         for (int round = 0; round < rounds; ++round) {
             turn(engine, screen, portrait, round, toPortrait);
             mostBytes = std::max(mostBytes, cachedBytes(screen.scaledCopies()));
@@ -99,6 +111,7 @@ void run(Size landscape) {
         game.reset();
         engine.setScene(std::make_unique<engine::Scene>("Empty"));
     }
+    print(atRest);
     print(toPortrait);
     print(toLandscape);
     std::printf("    scaled copies held after the turns: at most %.1f MB\n", static_cast<double>(mostBytes) / 1e6);

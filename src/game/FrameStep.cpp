@@ -9,6 +9,7 @@ void GameScript::frameStep() {
     if (screen.width != screenWidth || screen.height != screenHeight) {
         // The held cards drop with the measures they were picked up under.
         endDragsBeforeLayout();
+        framesAtRest_ = 0;
         UpdateResolution();
         applyArrangementForScreen();
     } else {

@@ -503,8 +503,8 @@ private:
     void showDailyDealEntry();
     // The texts of every dialog in the player's language and the preview pictures (ui/InterfaceTexts.cpp).
     void applyInterfaceTexts();
-    // In a frame where nothing moves, scales the felt ahead to the size the turned screen draws it at, so that
-    // the first frame after a turn of the device does not (presentation/Background.cpp).
+    // Once the table has been at rest a moment, scales the felt ahead to the size the turned screen draws it at,
+    // so that the first frame after a turn of the device does not (presentation/Background.cpp).
     void readyBackgroundForTurn();
 
     static GameScript* instance_;
@@ -534,4 +534,6 @@ private:
         bool operator==(const ReadiedPicture&) const = default;
     };
     ReadiedPicture readiedBackground_;
+    // Frames in a row at this screen size in which nothing moved: a window being resized readies nothing.
+    int framesAtRest_ = 0;
 };

@@ -6,6 +6,13 @@
 #include "engine/Sprite.h"
 #include "game/GameScript.h"
 
+namespace {
+
+// Half a second: scaling the felt takes a frame or a few, which nothing on the table shows while it rests.
+constexpr int framesAtRestBeforeReadying = 30;
+
+}  // namespace
+
 void GameScript::setBackgroundMaterial() {
     if (!backgroundTable) return;
     auto* sprite = backgroundTable->getComponent<engine::Sprite>();
@@ -15,10 +22,11 @@ void GameScript::setBackgroundMaterial() {
 }
 
 void GameScript::readyBackgroundForTurn() {
+    framesAtRest_ = engine_.idleTime() > 0.0 ? framesAtRest_ + 1 : 0;
     engine::Backend* backend = engine_.backend();
     const auto* sprite = backgroundTable ? backgroundTable->getComponent<engine::Sprite>() : nullptr;
     const engine::Texture* texture = sprite ? sprite->material().texture() : nullptr;
-    if (!backend || !texture || texture->empty() || engine_.idleTime() <= 0.0) return;
+    if (framesAtRest_ < framesAtRestBeforeReadying || !backend || !texture || texture->empty()) return;
     const Screen turned{screenHeight, screenWidth};
     const TableView view = tableViewFor(turned);
     engine::Camera camera = engine_.camera();
