@@ -1,5 +1,7 @@
 // For software drawing: copies of pictures already scaled to the size they are drawn at. Stretching a picture
 // costs far more than copying it, and most pictures (table, cards) are drawn at one size frame after frame.
+// Held: what the last frame drew, what the last frame at the screen's previous size drew, and at most
+// readiedLimit copies readied ahead; a felt covering a 2400x1080 screen is 13 MB, in portrait 41 MB.
 #pragma once
 
 #include <SDL.h>
