@@ -18,6 +18,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/AudioDevice.h"
 #include "engine/ui/Image.h"
@@ -160,34 +162,67 @@ TEST_F(HeadlessTest, TextureDrawsAtItsSizeScaledTintedAndBlended) {
     expectPixel(s.get(), 570, 30, {128, 255, 128, 255}, 2);
 }
 
-TEST(ScaledTextureCacheTest, AReadiedCopyWaitsForItsFirstFrameAndOnlyOneWaits) {
+class ScaledTextureCacheTest : public ::testing::Test {
+protected:
+    std::unique_ptr<platform::SdlTexture> picture(const char* name) {
+        return std::make_unique<platform::SdlTexture>(
+            name, 40, 20,
+            platform::TexturePtr{
+                SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 40, 20)},
+            true);
+    }
+    // Draws the pictures at their sizes as one frame of a screen; returns how many had to be scaled.
+    std::size_t frame(std::pair<int, int> screen,
+                      const std::vector<std::pair<const platform::SdlTexture*, int>>& drawn) {
+        for (const auto& [texture, width] : drawn) EXPECT_NE(cache.get(renderer.get(), *texture, width, 40), nullptr);
+        cache.endFrame(screen.first, screen.second);
+        return cache.lastFrameScalings().size();
+    }
+
     platform::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
     platform::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
-    ASSERT_NE(renderer, nullptr) << SDL_GetError();
-    const auto picture = [&renderer](const char* name) {
-        return platform::SdlTexture(name, 40, 20,
-                                    platform::TexturePtr{SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                                           SDL_TEXTUREACCESS_STATIC, 40, 20)},
-                                    true);
-    };
-    const platform::SdlTexture felt = picture("felt"), other = picture("other");
     platform::ScaledTextureCache cache;
+};
 
-    cache.prepare(renderer.get(), felt, 80, 40);
-    for (int frame = 0; frame < 3; ++frame) cache.endFrame();
+TEST_F(ScaledTextureCacheTest, ReadiedCopiesWaitForTheirFirstFrameAndOnlyAFewWait) {
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    const auto felt = picture("felt");
+    const std::pair<int, int> screen{1280, 720};
+
+    cache.prepare(renderer.get(), *felt, 80, 40);
+    for (int f = 0; f < 3; ++f) frame(screen, {});
     EXPECT_EQ(cache.size(), 1u) << "kept, unused, until a frame draws it";
-    EXPECT_NE(cache.get(renderer.get(), felt, 80, 40), nullptr);
-    EXPECT_EQ(cache.size(), 1u) << "the frame drew the readied copy";
-    cache.endFrame();
-    cache.endFrame();
+    EXPECT_EQ(frame(screen, {{felt.get(), 80}}), 0u) << "the frame drew the readied copy";
+    frame(screen, {});
     EXPECT_EQ(cache.size(), 0u) << "once drawn, it goes when frames stop drawing it";
 
-    cache.prepare(renderer.get(), felt, 80, 40);
-    cache.prepare(renderer.get(), other, 80, 40);
-    cache.endFrame();
-    EXPECT_EQ(cache.size(), 1u) << "readying another lets the last one go";
-    EXPECT_NE(cache.get(renderer.get(), other, 80, 40), nullptr);
-    EXPECT_EQ(cache.size(), 1u);
+    std::vector<std::unique_ptr<platform::SdlTexture>> waiting;
+    for (std::size_t i = 0; i <= platform::ScaledTextureCache::readiedLimit; ++i) waiting.push_back(picture("ad"));
+    for (const auto& texture : waiting) cache.prepare(renderer.get(), *texture, 80, 40);
+    frame(screen, {});
+    EXPECT_EQ(cache.size(), platform::ScaledTextureCache::readiedLimit) << "readying one more lets the first go";
+    EXPECT_EQ(frame(screen, {{waiting.front().get(), 80}}), 1u);
+    EXPECT_EQ(frame(screen, {{waiting.back().get(), 80}}), 0u);
+}
+
+TEST_F(ScaledTextureCacheTest, TurningTheScreenBackFindsTheCopiesItsLastFrameDrew) {
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    const auto feltPicture = picture("felt"), cardPicture = picture("card");
+    const platform::SdlTexture *felt = feltPicture.get(), *card = cardPicture.get();
+    const std::pair<int, int> landscape{1280, 720}, portrait{720, 1280}, wide{1920, 1080};
+
+    EXPECT_EQ(frame(landscape, {{felt, 80}, {card, 50}}), 2u);
+    // A card turning over passes through a width the last landscape frame no longer draws.
+    EXPECT_EQ(frame(landscape, {{felt, 80}, {card, 30}}), 1u);
+    EXPECT_EQ(frame(landscape, {{felt, 80}, {card, 50}}), 1u);
+    EXPECT_EQ(frame(portrait, {{felt, 120}, {card, 60}}), 2u);
+    EXPECT_EQ(frame(portrait, {{felt, 120}, {card, 60}}), 0u);
+    EXPECT_EQ(cache.size(), 4u) << "both screens' copies, not the one in passing";
+    EXPECT_EQ(frame(landscape, {{felt, 80}, {card, 50}}), 0u);
+    EXPECT_EQ(frame(portrait, {{felt, 120}, {card, 60}}), 0u);
+    EXPECT_EQ(frame(wide, {{felt, 100}}), 1u);
+    EXPECT_EQ(cache.size(), 3u) << "a third screen lets the first screen's copies go";
+    EXPECT_EQ(frame(landscape, {{felt, 80}}), 1u);
 }
 
 TEST_F(HeadlessTest, PictureWithoutAlphaChannelStillFades) {

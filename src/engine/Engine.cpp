@@ -210,17 +210,12 @@ void addSprite(const SceneObject& node, const Sprite& sprite, const Camera& came
     const Vec3 facing = m.transformVector({0.0f, 0.0f, -1.0f});
     // The camera looks along +z: a quad shows its face while the face points back toward -z.
     if (sprite.cullBackFace() && facing.z >= 0.0f) return;
-    const float hw = sprite.size().x * 0.5f;
-    const float hh = sprite.size().y * 0.5f;
-    const Vec3 local[4] = {{-hw, hh, 0}, {hw, hh, 0}, {hw, -hh, 0}, {-hw, -hh, 0}};
     const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     DrawQuad quad;
     quad.texture = texture;
     quad.color = sprite.material().color();
-    for (int i = 0; i < 4; ++i) {
-        const Vec3 s = camera.worldToScreen(m.transformPoint(local[i]));
-        quad.corners[i] = {s.x, s.y, uv[i][0], uv[i][1]};
-    }
+    const auto corners = sprite.screenCorners(m, camera);
+    for (int i = 0; i < 4; ++i) quad.corners[i] = {corners[i].x, corners[i].y, uv[i][0], uv[i][1]};
     out.push_back({m.translation().z, quad});
 }
 

@@ -30,8 +30,10 @@ bool SceneObject::activeInHierarchy() const {
 
 Matrix4 SceneObject::localMatrix() const { return Matrix4::trs(localPosition_, localEuler_, localScale_); }
 
-Matrix4 SceneObject::worldMatrix() const {
-    Matrix4 m = localMatrix();
+Matrix4 SceneObject::worldMatrix() const { return worldMatrixWith(localMatrix()); }
+
+Matrix4 SceneObject::worldMatrixWith(const Matrix4& local) const {
+    Matrix4 m = local;
     for (const SceneObject* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
     return m;
 }

@@ -41,6 +41,8 @@ public:
     // World transform.
     Matrix4 localMatrix() const;
     Matrix4 worldMatrix() const;
+    // The world transform the object would have with this local one, for laying out a screen ahead.
+    Matrix4 worldMatrixWith(const Matrix4& local) const;
     Vec3 position() const;
     void setPosition(const Vec3& world);
 

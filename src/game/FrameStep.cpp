@@ -9,8 +9,11 @@ void GameScript::frameStep() {
     if (screen.width != screenWidth || screen.height != screenHeight) {
         // The held cards drop with the measures they were picked up under.
         endDragsBeforeLayout();
+        framesAtRest_ = 0;
         UpdateResolution();
         applyArrangementForScreen();
+    } else {
+        readyBackgroundForTurn();
     }
     if (engine_.backPressed()) {
         if (currentPopup != Popup::none) hideCurrentPopup();

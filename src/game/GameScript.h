@@ -181,6 +181,13 @@ public:
     };
     // The device's screen; a device that reports none (headless without a size) counts as 1280 x 720.
     Screen currentScreen() const;
+    // How a screen of this size shows the table: the camera's half height and where the felt covers the view.
+    struct TableView {
+        float orthographicSize;
+        engine::Vec3 backgroundScale;
+        engine::Vec3 backgroundPosition;
+    };
+    TableView tableViewFor(Screen screen) const;
 
     // ---- State dump of the automation mode (game/GameDump.cpp) ----
     nlohmann::json dumpState() const;
@@ -496,6 +503,9 @@ private:
     void showDailyDealEntry();
     // The texts of every dialog in the player's language and the preview pictures (ui/InterfaceTexts.cpp).
     void applyInterfaceTexts();
+    // Once the table has been at rest a moment, scales the felt ahead to the size the turned screen draws it at,
+    // so that the first frame after a turn of the device does not (presentation/Background.cpp).
+    void readyBackgroundForTurn();
 
     static GameScript* instance_;
     engine::Engine& engine_;
@@ -516,4 +526,14 @@ private:
     std::string firstDeal_;
     // The saved-game file could not be read: the first save moves it aside before replacing it.
     bool saveFileUnreadable_ = false;
+    // The felt picture and pixel size last readied for the turned screen.
+    struct ReadiedPicture {
+        std::uint64_t serial = 0;
+        int width = 0;
+        int height = 0;
+        bool operator==(const ReadiedPicture&) const = default;
+    };
+    ReadiedPicture readiedBackground_;
+    // Frames in a row at this screen size in which nothing moved: a window being resized readies nothing.
+    int framesAtRest_ = 0;
 };

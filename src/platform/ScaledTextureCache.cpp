@@ -5,24 +5,40 @@
 namespace platform {
 
 SDL_Texture* ScaledTextureCache::get(SDL_Renderer* renderer, const SdlTexture& source, int width, int height) {
-    const Key key{source.serial(), width, height};
-    auto it = entries_.find(key);
-    Entry* entry = it != entries_.end() ? &it->second : make(renderer, source, key);
+    Entry* entry = find(renderer, source, width, height);
     if (!entry) return nullptr;
-    entry->used = true;
+    entry->drawnIn = frame_;
+    entry->readied = 0;
     return entry->texture.get();
 }
 
 void ScaledTextureCache::prepare(SDL_Renderer* renderer, const SdlTexture& source, int width, int height) {
-    for (auto& [key, entry] : entries_) entry.kept = false;
+    Entry* entry = find(renderer, source, width, height);
+    if (!entry || entry->readied) return;
+    std::size_t waiting = 0;
+    for (const auto& [key, other] : entries_) waiting += other.readied ? 1 : 0;
+    if (waiting >= readiedLimit) dropLongestWaiting();
+    entry->readied = ++lastReadied_;
+}
+
+ScaledTextureCache::Entry* ScaledTextureCache::find(SDL_Renderer* renderer, const SdlTexture& source, int width,
+                                                    int height) {
     const Key key{source.serial(), width, height};
     auto it = entries_.find(key);
-    Entry* entry = it != entries_.end() ? &it->second : make(renderer, source, key);
-    if (entry) entry->kept = true;
+    return it != entries_.end() ? &it->second : make(renderer, source, key);
+}
+
+void ScaledTextureCache::dropLongestWaiting() {
+    auto oldest = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+        if (it->second.readied && (oldest == entries_.end() || it->second.readied < oldest->second.readied))
+            oldest = it;
+    if (oldest != entries_.end()) entries_.erase(oldest);
 }
 
 ScaledTextureCache::Entry* ScaledTextureCache::make(SDL_Renderer* renderer, const SdlTexture& source, const Key& key) {
     const auto [serial, width, height] = key;
+    const Uint64 start = SDL_GetPerformanceCounter();
     TexturePtr scaled{SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)};
     if (!scaled) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
@@ -43,21 +59,42 @@ ScaledTextureCache::Entry* ScaledTextureCache::make(SDL_Renderer* renderer, cons
     SDL_SetTextureBlendMode(picture, blend);
     SDL_SetTextureColorMod(picture, r, g, b);
     SDL_SetTextureAlphaMod(picture, a);
-    return &entries_.emplace(key, Entry{std::move(scaled), false, false}).first->second;
+    const double micros = 1e6 * static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                          static_cast<double>(SDL_GetPerformanceFrequency());
+    thisFrame_.push_back({source.path(), width, height, micros});
+    return &entries_.emplace(key, Entry{std::move(scaled)}).first->second;
 }
 
-void ScaledTextureCache::endFrame() {
+std::size_t ScaledTextureCache::pixels() const {
+    std::size_t total = 0;
+    for (const auto& [key, entry] : entries_)
+        total += static_cast<std::size_t>(std::get<1>(key)) * static_cast<std::size_t>(std::get<2>(key));
+    return total;
+}
+
+bool ScaledTextureCache::keeps(const Entry& entry) const {
+    if (entry.readied || entry.drawnIn == frame_) return true;
+    return entry.drawnIn != 0 && entry.screen == previousScreen_ && entry.drawnIn == previousScreenLastFrame_;
+}
+
+void ScaledTextureCache::endFrame(int screenWidth, int screenHeight) {
+    const Screen screen{screenWidth, screenHeight};
+    if (screen != screen_) {
+        previousScreen_ = screen_;
+        previousScreenLastFrame_ = frame_ - 1;
+        screen_ = screen;
+    }
     for (auto it = entries_.begin(); it != entries_.end();) {
-        Entry& entry = it->second;
-        if (!entry.used && !entry.kept) {
+        if (!keeps(it->second)) {
             it = entries_.erase(it);
             continue;
         }
-        // Once drawn, a readied copy lives as long as frames keep drawing it, like any other.
-        if (entry.used) entry.kept = false;
-        entry.used = false;
+        if (it->second.drawnIn == frame_) it->second.screen = screen;
         ++it;
     }
+    ++frame_;
+    lastFrame_.swap(thisFrame_);
+    thisFrame_.clear();
 }
 
 }  // namespace platform

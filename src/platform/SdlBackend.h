@@ -54,6 +54,8 @@ public:
 
     void prepareTexture(const engine::Texture& texture, int width, int height) override;
     void render(const engine::DrawList& frame) override;
+    // The copies software drawing keeps of pictures scaled to their drawn sizes, and what the last frame scaled.
+    const ScaledTextureCache& scaledCopies() const { return drawer_.scaledCopies(); }
     bool saveScreenshot(const std::string& file) override;
 
     engine::AudioDevice* audio() override { return audio_.get(); }

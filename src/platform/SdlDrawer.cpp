@@ -184,7 +184,11 @@ void SdlDrawer::draw(SDL_Renderer* renderer, const engine::DrawList& frame) {
     }
     flush(renderer);
     SDL_RenderSetClipRect(renderer, nullptr);
-    scaled_.endFrame();
+    int width = 0, height = 0;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    if (target) SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+    else SDL_GetRendererOutputSize(renderer, &width, &height);
+    scaled_.endFrame(width, height);
 }
 
 }  // namespace platform

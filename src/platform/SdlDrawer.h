@@ -20,6 +20,7 @@ public:
     void draw(SDL_Renderer* renderer, const engine::DrawList& frame);
     // Scales a picture ahead to a size it will be drawn at, when drawing uses prescaled copies.
     void prepare(SDL_Renderer* renderer, const engine::Texture& texture, int width, int height);
+    const ScaledTextureCache& scaledCopies() const { return scaled_; }
 
 private:
     void flush(SDL_Renderer* renderer);

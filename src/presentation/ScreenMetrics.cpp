@@ -52,33 +52,37 @@ void GameScript::startUpMetrics() {
     SetLocalizationAndMenuApparences();
 }
 
-void GameScript::UpdateResolution() {
-    const Screen screen = currentScreen();
-    screenWidth = screen.width;
-    screenHeight = screen.height;
-    engine_.camera().setScreen(screen.width, screen.height);
+GameScript::TableView GameScript::tableViewFor(Screen screen) const {
     const float w = static_cast<float>(screen.width);
     const float h = static_cast<float>(screen.height);
     const float a = w / h;
     const float R = ratioModel;
     const float S0 = orthographicSizeLandscapeModel;
-    float o = S0;
-    engine::Vec3 scale;
-    engine::Vec3 position{};
+    TableView view{S0, {}, {}};
+    float& o = view.orthographicSize;
     if (w > h && a >= R) {
-        scale = {2.0f * o * a + 0.1f, 2.0f * o * a / R + 0.1f, 1.0f};
-        position = {0.0f, -(2.0f * o * a / R - 2.0f * o) / 2.0f, 0.0f};
+        view.backgroundScale = {2.0f * o * a + 0.1f, 2.0f * o * a / R + 0.1f, 1.0f};
+        view.backgroundPosition = {0.0f, -(2.0f * o * a / R - 2.0f * o) / 2.0f, 0.0f};
     } else if (w > h) {
         o = S0 / (a / R);
-        scale = {2.0f * o * R + 0.1f, 2.0f * o + 0.1f, 1.0f};
+        view.backgroundScale = {2.0f * o * R + 0.1f, 2.0f * o + 0.1f, 1.0f};
     } else {
         o = S0 / (a / R);
-        scale = {2.0f * o * R, 2.0f * o + 0.1f, 1.0f};
+        view.backgroundScale = {2.0f * o * R, 2.0f * o + 0.1f, 1.0f};
     }
-    engine_.camera().setOrthographicSize(o);
+    return view;
+}
+
+void GameScript::UpdateResolution() {
+    const Screen screen = currentScreen();
+    screenWidth = screen.width;
+    screenHeight = screen.height;
+    engine_.camera().setScreen(screen.width, screen.height);
+    const TableView view = tableViewFor(screen);
+    engine_.camera().setOrthographicSize(view.orthographicSize);
     if (backgroundTable) {
-        backgroundTable->setLocalScale(scale);
-        backgroundTable->setLocalPosition(position);
+        backgroundTable->setLocalScale(view.backgroundScale);
+        backgroundTable->setLocalPosition(view.backgroundPosition);
     }
-    if (grayBackgroundForHint) grayBackgroundForHint->setLocalScale(scale);
+    if (grayBackgroundForHint) grayBackgroundForHint->setLocalScale(view.backgroundScale);
 }
