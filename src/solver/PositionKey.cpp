@@ -1,7 +1,5 @@
 #include "solver/PositionKey.h"
 
-#include <array>
-
 namespace solver {
 
 namespace {
@@ -32,20 +30,35 @@ struct ZobristValues {
 
 constexpr ZobristValues zobrist{};
 
+std::uint64_t columnKey(const Position& p, int column, int start) {
+    std::uint64_t key = 0;
+    for (int i = 0; i < p.length[column]; ++i) key ^= zobrist.at(i, p.cards[start + i], i >= p.hidden[column]);
+    return key;
+}
+
 }  // namespace
 
-std::uint64_t positionKey(const Position& p, int waste) {
+void ColumnKeys::compute(const Position& p) {
+    for (int c = 0, s = 0; c < columnCount; s += p.length[c++]) values[c] = columnKey(p, c, s);
+}
+
+void ColumnKeys::update(const Position& before, const Position& p) {
+    for (int c = 0, s = 0; c < columnCount; s += p.length[c++])
+        if (p.length[c] != before.length[c] || p.hidden[c] != before.hidden[c]) values[c] = columnKey(p, c, s);
+}
+
+std::uint64_t positionKey(const Position& p, const ColumnKeys& columns, int waste) {
     std::uint64_t tableau = 0;
-    int s = 0;
-    for (int c = 0; c < columnCount; ++c) {
-        std::uint64_t column = 0;
-        for (int i = 0; i < p.length[c]; ++i) column ^= zobrist.at(i, p.cards[s + i], i >= p.hidden[c]);
-        tableau += column;
-        s += p.length[c];
-    }
+    for (std::uint64_t column : columns.values) tableau += column;
     const std::uint64_t talon = (static_cast<std::uint64_t>(p.talon) << 16) | (static_cast<std::uint64_t>(waste) << 8) |
                                 static_cast<std::uint8_t>(p.redeals);
     return mix(tableau ^ mix(talon));
+}
+
+std::uint64_t positionKey(const Position& p, int waste) {
+    ColumnKeys columns;
+    columns.compute(p);
+    return positionKey(p, columns, waste);
 }
 
 }  // namespace solver
