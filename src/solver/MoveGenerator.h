@@ -2,6 +2,7 @@
 // touches on the stock can bring to the top of the waste, and a first guess at which moves are promising.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "solver/Position.h"
@@ -32,7 +33,9 @@ public:
     // ace, which can go to its foundation instead. Other cards: every card one lower of the other colour is on
     // its foundation, and, when foundation cards may come back, every card one lower of any suit (so none of them
     // could come back to be held).
-    bool safeFoundationMove(const Position& p, Move& m) const;
+    // Only the top cards of the columns in mask `columns` (bit c: column c) are looked at, and the waste's only
+    // with `waste`.
+    bool safeFoundationMove(const Position& p, Move& m, unsigned columns = 0x7F, bool waste = true) const;
     // The talon cards (bits of the talon order) that touches on the stock can bring to the top of the waste,
     // turn-overs included.
     std::uint32_t reachableTalon(const Position& p) const;
@@ -50,22 +53,24 @@ private:
         std::array<std::uint8_t, cardCount> place{};
     };
     // Where a card or run can be put: on a column's top card or the first empty column.
-    struct Landing {
-        std::uint8_t column = 0;
-        bool empty = false;
-        CardId holder = 0;
-    };
     struct Landings {
-        std::array<Landing, columnCount> items;
-        int size = 0;
-        // For each card, the landings it fits on.
-        std::array<std::array<std::uint8_t, columnCount>, cardCount> fits;
-        std::array<std::uint8_t, cardCount> fitCount{};
-        void add(const Landing& l) {
-            if (size < static_cast<int>(items.size())) items[size++] = l;
-        }
-        void fit(CardId c, int landing) {
-            if (fitCount[c] < fits[c].size()) fits[c][fitCount[c]++] = static_cast<std::uint8_t>(landing);
+        static constexpr std::uint8_t none = 0xFF;
+        // The column each card lies on top of, or none.
+        std::array<std::uint8_t, cardCount> columnOf;
+        std::uint8_t firstEmpty = none;
+        // The columns `c` fits on, in column order (at most two: the empty one for a king, else the tops one
+        // rank higher of the other colour); returns how many.
+        int fits(CardId c, std::array<std::uint8_t, 2>& columns) const {
+            if (rankOf(c) == 13) {
+                columns[0] = firstEmpty;
+                return firstEmpty == none ? 0 : 1;
+            }
+            const std::uint8_t a = columnOf[cardHolders.first[c]], b = columnOf[cardHolders.second[c]];
+            int n = 0;
+            if (a != none) columns[n++] = a;
+            if (b != none) columns[n++] = b;
+            if (n == 2 && columns[1] < columns[0]) std::swap(columns[0], columns[1]);
+            return n;
         }
     };
     void findLandings(const Position& p, Landings& out) const;

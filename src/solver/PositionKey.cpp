@@ -1,5 +1,7 @@
 #include "solver/PositionKey.h"
 
+#include <algorithm>
+
 namespace solver {
 
 namespace {
@@ -43,8 +45,17 @@ void ColumnKeys::compute(const Position& p) {
 }
 
 void ColumnKeys::update(const Position& before, const Position& p) {
-    for (int c = 0, s = 0; c < columnCount; s += p.length[c++])
-        if (p.length[c] != before.length[c] || p.hidden[c] != before.hidden[c]) values[c] = columnKey(p, c, s);
+    for (int c = 0, s = 0, t = 0; c < columnCount; s += before.length[c], t += p.length[c], ++c) {
+        const int was = before.length[c], now = p.length[c];
+        if (was == now && before.hidden[c] == p.hidden[c]) continue;
+        const int common = std::min(was, now);
+        std::uint64_t key = values[c];
+        for (int i = common; i < was; ++i) key ^= zobrist.at(i, before.cards[s + i], i >= before.hidden[c]);
+        for (int i = common; i < now; ++i) key ^= zobrist.at(i, p.cards[t + i], i >= p.hidden[c]);
+        for (int i = p.hidden[c]; i < std::min<int>(before.hidden[c], common); ++i)
+            key ^= zobrist.at(i, p.cards[t + i], false) ^ zobrist.at(i, p.cards[t + i], true);
+        values[c] = key;
+    }
 }
 
 std::uint64_t positionKey(const Position& p, const ColumnKeys& columns, int waste) {

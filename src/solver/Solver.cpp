@@ -70,7 +70,6 @@ Result Solver::solve(const Table& table, const Limits& limits) {
     visited_.setMaxBytes(limits.tableBytes);
     stack_.clear();
     moves_.clear();
-    children_.clear();
     TalonOrder talon;
     Position root = positionOf(table, talon);
     const MoveGenerator generator(talon, table.draw, table.redeals, table.foundationMovesBack, root.faceUpRunsProper());
@@ -110,6 +109,21 @@ Result Solver::solve(const Table& table, const Limits& limits) {
         }
         return finish(Verdict::won);
     };
+    // The safe foundation moves after a move from a position that had none: as long as no card went to or came
+    // from a foundation, only the top cards of the columns the move changed (each now of another length) and
+    // a new waste card can have become safe.
+    auto settleChild = [&](const Position& before, Position& p) {
+        Move m;
+        if (p.foundation == before.foundation) {
+            unsigned changed = 0;
+            for (int c = 0; c < columnCount; ++c)
+                if (p.length[c] != before.length[c]) changed |= 1u << c;
+            const bool wasteChanged = p.talon != before.talon || p.waste != before.waste;
+            if (!generator.safeFoundationMove(p, m, changed, wasteChanged)) return;
+            generator.apply(m, p);
+        }
+        settle(p, nullptr);
+    };
     bool stop = false;
     int round = 0;
     auto expand = [&](const Child& c) {
@@ -119,17 +133,22 @@ Result Solver::solve(const Table& table, const Limits& limits) {
         generator.generate(c.position, moves_);
         frame.movesEnd = moves_.size();
         if (round > 0) reorder(c.key, round, moves_.data() + frame.movesBegin, moves_.data() + frame.movesEnd);
-        children_.resize(frame.movesEnd);
+        // Grown only: the slots past the moves in use are just kept for later.
+        if (children_.size() < frame.movesEnd) children_.resize(frame.movesEnd * 2);
         for (std::size_t i = frame.movesBegin; i < frame.movesEnd; ++i) {
             Child& child = children_[i];
             child.position = c.position;
             generator.apply(moves_[i], child.position);
-            settle(child.position, nullptr);
+            settleChild(c.position, child.position);
             child.columns = c.columns;
             child.columns.update(c.position, child.position);
             child.key = positionKey(child.position, child.columns, generator.equivalentWaste(child.position));
             visited_.prefetch(child.key);
         }
+        // Looked up together, the slots come from memory side by side; a key in the table stays there until the
+        // round ends.
+        for (std::size_t i = frame.movesBegin; i < frame.movesEnd; ++i)
+            children_[i].known = visited_.contains(children_[i].key);
         stack_.push_back(frame);
         if (++result.nodes % checkInterval == 0) stop = limitReached();
     };
@@ -147,24 +166,23 @@ Result Solver::solve(const Table& table, const Limits& limits) {
             Frame& frame = stack_.back();
             if (frame.next == frame.movesEnd) {
                 moves_.resize(frame.movesBegin);
-                children_.resize(frame.movesBegin);
                 stack_.pop_back();
                 continue;
             }
-            // A copy: expanding it grows the vector it lies in.
-            const Child child = children_[frame.next++];
+            const Child& child = children_[frame.next++];
             if (child.position.won()) return finishWon();
+            if (child.known) continue;
             const VisitedTable::Insert seen = visited_.insert(child.key);
             if (seen == VisitedTable::Insert::known) continue;
             if (seen == VisitedTable::Insert::full) return finish(Verdict::unknown);
-            expand(child);
+            // A copy: expanding it may grow the vector it lies in.
+            expand(Child(child));
         }
         if (stack_.empty()) break;
         // The tables still being searched are forgotten, so the next round searches them again.
         for (const Frame& f : stack_) visited_.erase(f.expanded.key);
         stack_.clear();
         moves_.clear();
-        children_.clear();
     }
     return finish(Verdict::lost);
 }

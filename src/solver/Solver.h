@@ -63,6 +63,8 @@ private:
         Position position;
         ColumnKeys columns;
         std::uint64_t key = 0;
+        // Already in the visited table when its frame was expanded.
+        bool known = false;
     };
     struct Frame {
         Child expanded;

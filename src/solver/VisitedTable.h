@@ -20,6 +20,7 @@ public:
     void prefetch(std::uint64_t key) const {
         if (!slots_.empty()) __builtin_prefetch(&slots_[key & (slots_.size() - 1)]);
     }
+    bool contains(std::uint64_t key) const;
     // Forgets `key` (a key that was added).
     void erase(std::uint64_t key);
     // Forgets every key but keeps the memory for the next search.
