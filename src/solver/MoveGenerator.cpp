@@ -278,7 +278,9 @@ bool MoveGenerator::safeFoundationMove(const Position& p, Move& m, unsigned colu
         m = makeMove(Move::Kind::tableauToFoundation, top, a, foundationTarget(suitOf(top)), 1, 0);
         return true;
     }
-    if (draw_ != 1 || p.waste == 0 || !waste) return false;
+    if (draw_ != 1 || !waste) return false;
+    if (talonPlaysNeedAUse_) return safeTalonMove(p, m, safe);
+    if (p.waste == 0) return false;
     // The waste's top card is the p.waste-th remaining one: find its place in the talon order.
     std::uint32_t rest = p.talon;
     for (int k = 1; k < p.waste; ++k) rest &= rest - 1;
@@ -288,6 +290,25 @@ bool MoveGenerator::safeFoundationMove(const Position& p, Move& m, unsigned colu
     m = makeMove(Move::Kind::talonToFoundation, c, at, foundationTarget(suitOf(c)), p.waste, 0);
     m.redealsAfter = p.redeals;
     return true;
+}
+
+template <typename Safe>
+bool MoveGenerator::safeTalonMove(const Position& p, Move& m, const Safe& safe) const {
+    for (int suit = 0; suit < suitCount; ++suit) {
+        if (p.foundation[suit] == 13) continue;
+        const CardId c = cardOf(suit, p.foundation[suit] + 1);
+        const int at = talonIndex_[c];
+        if (at == notInTalon || !(p.talon & (1u << at)) || !safe(c)) continue;
+        // Its place among the cards still in play, and the touches that bring it to the top of the waste: draws
+        // to it, or to the end of the stock, a turn-over and draws to it.
+        const int k = std::popcount(p.talon & ((1u << at) - 1)) + 1;
+        const int n = std::popcount(p.talon);
+        m = makeMove(Move::Kind::talonToFoundation, c, at, foundationTarget(suit), k, 0);
+        m.touches = static_cast<std::uint8_t>(k >= p.waste ? k - p.waste : n - p.waste + 1 + k);
+        m.redealsAfter = p.redeals;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace solver

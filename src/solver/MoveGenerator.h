@@ -19,7 +19,10 @@ public:
           draw_(draw),
           foundationMovesBack_(foundationMovesBack),
           shiftsNeedAUse_(shiftsNeedAUse),
-          talonPlaysNeedAUse_(draw == 1 && redeals < 0) {}
+          talonPlaysNeedAUse_(draw == 1 && redeals < 0) {
+        talonIndex_.fill(notInTalon);
+        for (int i = 0; i < talon.size; ++i) talonIndex_[talon.cards[i]] = static_cast<std::uint8_t>(i);
+    }
 
     // Appends every move of `p` to `out` (sorted, most promising first). Moves that only reorder the columns are
     // left out: a whole column moved to an empty one, or a king sent to a second empty column.
@@ -33,8 +36,9 @@ public:
     // ace, which can go to its foundation instead. Other cards: every card one lower of the other colour is on
     // its foundation, and, when foundation cards may come back, every card one lower of any suit (so none of them
     // could come back to be held).
-    // Only the top cards of the columns in mask `columns` (bit c: column c) are looked at, and the waste's only
-    // with `waste`.
+    // Drawing one card with no limit on turn-overs, any talon card that is safe so goes at once, wherever it lies:
+    // every talon card can be had at any time, so taking it later gains nothing. Only the top cards of the
+    // columns in mask `columns` (bit c: column c) are looked at, and the talon only with `waste`.
     bool safeFoundationMove(const Position& p, Move& m, unsigned columns = 0x7F, bool waste = true) const;
     // The talon cards (bits of the talon order) that touches on the stock can bring to the top of the waste,
     // turn-overs included.
@@ -98,7 +102,14 @@ private:
     // Whether a card that fits on `holder` could join it (see canJoin).
     bool somethingCanJoin(const CardPlaces& places, CardId holder) const;
 
+    // The safe move of a talon card when every talon card can be had at any time.
+    template <typename Safe>
+    bool safeTalonMove(const Position& p, Move& m, const Safe& safe) const;
+
+    static constexpr std::uint8_t notInTalon = 0xFF;
     const TalonOrder& talon_;
+    // Each card's place in the talon order, or notInTalon.
+    std::array<std::uint8_t, cardCount> talonIndex_;
     int draw_;
     bool foundationMovesBack_;
     bool shiftsNeedAUse_;
