@@ -36,7 +36,7 @@ struct Limits {
     const std::atomic<bool>* cancel = nullptr;
     // Positions the first round of the search may expand (each later round twice as many as the one before);
     // 0 for one round without end.
-    std::uint64_t firstRound = 500;
+    std::uint64_t firstRound = 100;
 };
 
 struct Result {
