@@ -66,10 +66,4 @@ std::uint64_t positionKey(const Position& p, const ColumnKeys& columns, int wast
     return mix(tableau ^ mix(talon));
 }
 
-std::uint64_t positionKey(const Position& p, int waste) {
-    ColumnKeys columns;
-    columns.compute(p);
-    return positionKey(p, columns, waste);
-}
-
 }  // namespace solver

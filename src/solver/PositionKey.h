@@ -25,6 +25,5 @@ struct ColumnKeys {
 
 // `waste` stands for the position's waste size (see MoveGenerator::equivalentWaste).
 std::uint64_t positionKey(const Position& p, const ColumnKeys& columns, int waste);
-std::uint64_t positionKey(const Position& p, int waste);
 
 }  // namespace solver
