@@ -1,6 +1,7 @@
 // Benchmark of the solver on the game's own deals (thoughtful, standard scoring): share won with its 95 %
 // interval, time per deal, nodes per second, deals left unknown at the time limit, and peak memory.
 // Usage: solver_bench [DEALS per draw mode, default 10000] [LIMIT_MS, default 10000] [THREADS, default all cores]
+// The figures of the last full run, with those before the solver's latest changes, are in docs/solver.md.
 #include <sys/resource.h>
 
 #include <cstdio>

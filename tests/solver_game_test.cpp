@@ -420,7 +420,8 @@ TEST_F(SolverFlowTest, TheIndicatorThroughALostGameNamesTheLosingMoveAndUndoesBe
 }
 
 TEST_F(SolverFlowTest, TheFirstHintIsTheSolversNextMove) {
-    play("solver_hint_first", "--seed 1 --solver-indicator on");
+    // A deal whose winning line opens with a card move rather than touches on the stock.
+    play("solver_hint_first", "--seed 3 --solver-indicator on");
     const json next = dump("known").at("solver").at("nextStep");
     const json hint = dump("hint");
     ASSERT_TRUE(hint.at("hintModeOn").get<bool>());

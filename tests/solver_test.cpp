@@ -11,6 +11,8 @@
 #include "game/SolverBridge.h"
 #include "input/SolverStepPlay.h"
 #include "rules_fixture.h"
+#include "solver/MoveGenerator.h"
+#include "solver/PositionKey.h"
 #include "solver/Solver.h"
 
 namespace {
@@ -299,6 +301,49 @@ TEST(SolverCrossCheck, FaceUpCardsOutOfOrderAreSearchedAsTheyLie) {
         ++checked;
     }
     EXPECT_GT(checked, 10);
+}
+
+// Along random lines of play from the game's deals, each move followed by its safe foundation moves as in the
+// search: the key kept column by column is the key worked out afresh, and when no card went to or came from a
+// foundation, a safe foundation move appears only on a column the move changed or on a new waste card.
+TEST(SolverKeys, ColumnKeysAndSafeMovesFollowEachMoveAsIfWorkedOutAfresh) {
+    std::mt19937 random(11);
+    int checked = 0;
+    for (const auto& [draw, vegas] : {std::pair{1, false}, {3, false}, {3, true}})
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            const solver::Table table = SolverBridge::tableForDeal(SolverBridge::dealCodeForSeed(seed), draw, vegas);
+            solver::TalonOrder talon;
+            solver::Position p = solver::positionOf(table, talon);
+            const solver::MoveGenerator generator(talon, draw, table.redeals, table.foundationMovesBack, true);
+            solver::Move m;
+            while (generator.safeFoundationMove(p, m)) generator.apply(m, p);
+            solver::ColumnKeys keys;
+            keys.compute(p);
+            std::vector<solver::Move> moves;
+            for (int step = 0; step < 150; ++step) {
+                moves.clear();
+                generator.generate(p, moves);
+                if (moves.empty()) break;
+                const solver::Position before = p;
+                generator.apply(moves[random() % moves.size()], p);
+                unsigned changed = 0;
+                for (int c = 0; c < solver::columnCount; ++c)
+                    if (p.length[c] != before.length[c]) changed |= 1u << c;
+                const bool wasteChanged = p.talon != before.talon || p.waste != before.waste;
+                if (p.foundation == before.foundation) {
+                    EXPECT_EQ(generator.safeFoundationMove(p, m),
+                              generator.safeFoundationMove(p, m, changed, wasteChanged))
+                        << "seed " << seed << " draw " << draw << " step " << step;
+                }
+                while (generator.safeFoundationMove(p, m)) generator.apply(m, p);
+                keys.update(before, p);
+                solver::ColumnKeys fresh;
+                fresh.compute(p);
+                ASSERT_EQ(keys.values, fresh.values) << "seed " << seed << " draw " << draw << " step " << step;
+                ++checked;
+            }
+        }
+    EXPECT_GT(checked, 2000);
 }
 
 // The visited table forgets exactly the keys it is told to, whatever their neighbours in the probe runs.

@@ -72,28 +72,11 @@ void MoveGenerator::findPlaces(const Position& p, CardPlaces& out) const {
 }
 
 void MoveGenerator::findLandings(const Position& p, Landings& out) const {
-    out.size = 0;
-    const int firstEmpty = static_cast<int>(std::find(p.length.begin(), p.length.end(), 0) - p.length.begin());
+    out.columnOf.fill(Landings::none);
+    out.firstEmpty = Landings::none;
     for (int b = 0, s = 0; b < columnCount; s += p.length[b++]) {
-        if (p.length[b] == 0 && b != firstEmpty) continue;
-        Landing l;
-        l.column = static_cast<std::uint8_t>(b);
-        l.empty = p.length[b] == 0;
-        if (!l.empty) l.holder = p.cards[s + p.length[b] - 1];
-        out.add(l);
-    }
-    // Which landings each card fits on: kings on the empty column, others on the two holders one rank higher
-    // of the other colour.
-    out.fitCount.fill(0);
-    for (int k = 0; k < out.size; ++k) {
-        const Landing& l = out.items[k];
-        if (l.empty) {
-            for (int suit = 0; suit < suitCount; ++suit) out.fit(cardOf(suit, 13), k);
-        } else if (rankOf(l.holder) > 1) {
-            const int firstSuit = isRed(l.holder) ? 2 : 0;
-            out.fit(cardOf(firstSuit, rankOf(l.holder) - 1), k);
-            out.fit(cardOf(firstSuit + 1, rankOf(l.holder) - 1), k);
-        }
+        if (p.length[b] > 0) out.columnOf[p.cards[s + p.length[b] - 1]] = static_cast<std::uint8_t>(b);
+        else if (out.firstEmpty == Landings::none) out.firstEmpty = static_cast<std::uint8_t>(b);
     }
 }
 
@@ -111,18 +94,17 @@ void MoveGenerator::addTableauMoves(const Position& p, const Landings& landings,
         }
         for (int i = hid; i < len; ++i) {
             const CardId base = p.cards[s + i];
-            const int fitting = landings.fitCount[base];
+            std::array<std::uint8_t, 2> columns;
+            const int fitting = landings.fits(base, columns);
             if (fitting == 0) continue;
             if (i > hid && shiftsNeedAUse_ && fitsOn(base, p.cards[s + i - 1]) &&
                 !uncoveredCardServes(p, places, p.cards[s + i - 1], base))
                 continue;
             const int priority = (i == hid && hid > 0) ? exposesHidden + hid : (i == 0 ? emptiesColumn : partOfRun);
             for (int k = 0; k < fitting; ++k) {
-                const Landing& l = landings.items[landings.fits[base][k]];
-                if (l.column == a) continue;
                 // A whole column moved to an empty one only reorders the columns.
-                if (l.empty && i == 0) continue;
-                out.push_back(makeMove(Move::Kind::tableauToTableau, base, a, l.column, len - i, priority));
+                if (columns[k] == a || (p.length[columns[k]] == 0 && i == 0)) continue;
+                out.push_back(makeMove(Move::Kind::tableauToTableau, base, a, columns[k], len - i, priority));
             }
         }
     }
@@ -154,10 +136,9 @@ void MoveGenerator::addTalonMoves(const Position& p, const Landings& landings, c
         if (p.fitsFoundation(c))
             add(makeMove(Move::Kind::talonToFoundation, c, 0, foundationTarget(suitOf(c)), k, fromTalonToFoundation));
         if (talonPlaysNeedAUse_ && !somethingCanJoin(places, c)) return;
-        for (int j = 0; j < landings.fitCount[c]; ++j) {
-            const Landing& l = landings.items[landings.fits[c][j]];
-            add(makeMove(Move::Kind::talonToTableau, c, 0, l.column, k, fromTalonToTableau));
-        }
+        std::array<std::uint8_t, 2> columns;
+        for (int j = 0, n = landings.fits(c, columns); j < n; ++j)
+            add(makeMove(Move::Kind::talonToTableau, c, 0, columns[j], k, fromTalonToTableau));
     };
     // This pass through the stock, then (when a turn-over is left) one whole pass after turning the waste over;
     // a later pass offers nothing new. A card also reached in this pass is better taken without the turn-over.
@@ -185,9 +166,9 @@ void MoveGenerator::addFoundationBackMoves(const Position& p, const Landings& la
         if (height == 0) continue;
         const CardId c = cardOf(suit, height);
         if (!worthBringingBack(p, places, c)) continue;
-        for (int j = 0; j < landings.fitCount[c]; ++j)
-            out.push_back(makeMove(Move::Kind::foundationToTableau, c, suit, landings.items[landings.fits[c][j]].column,
-                                   1, backFromFoundation));
+        std::array<std::uint8_t, 2> columns;
+        for (int j = 0, n = landings.fits(c, columns); j < n; ++j)
+            out.push_back(makeMove(Move::Kind::foundationToTableau, c, suit, columns[j], 1, backFromFoundation));
     }
 }
 
@@ -281,36 +262,53 @@ void MoveGenerator::apply(const Move& m, Position& p) const {
     }
 }
 
-bool MoveGenerator::safeFoundationMove(const Position& p, Move& m) const {
-    const int lowest = *std::min_element(p.foundation.begin(), p.foundation.end());
-    // Red cards need the black ones lower by one, and the other way round.
+bool MoveGenerator::safeFoundationMove(const Position& p, Move& m, unsigned columns, bool waste) const {
+    // The highest safe rank for red and for black cards: red cards need the black ones lower by one, and the
+    // other way round; aces and twos are always safe.
     const int lowestRed = std::min(p.foundation[0], p.foundation[1]);
     const int lowestBlack = std::min(p.foundation[2], p.foundation[3]);
-    auto safe = [&](CardId c) {
-        if (!p.fitsFoundation(c)) return false;
-        if (rankOf(c) <= 2) return true;
-        if (foundationMovesBack_) return rankOf(c) <= lowest + 1;
-        return rankOf(c) <= (isRed(c) ? lowestBlack : lowestRed) + 1;
-    };
-    for (int a = 0, s = 0; a < columnCount; s += p.length[a++]) {
-        if (p.length[a] == 0) continue;
-        const CardId top = p.cards[s + p.length[a] - 1];
-        if (safe(top)) {
-            m = makeMove(Move::Kind::tableauToFoundation, top, a, foundationTarget(suitOf(top)), 1, 0);
-            return true;
-        }
+    const int lowest = std::min(lowestRed, lowestBlack);
+    const int highestRed = std::max(2, (foundationMovesBack_ ? lowest : lowestBlack) + 1);
+    const int highestBlack = std::max(2, (foundationMovesBack_ ? lowest : lowestRed) + 1);
+    auto safe = [&](CardId c) { return p.fitsFoundation(c) && rankOf(c) <= (isRed(c) ? highestRed : highestBlack); };
+    for (int a = 0, s = 0; a < columnCount; ++a) {
+        s += p.length[a];
+        if (p.length[a] == 0 || !(columns & (1u << a)) || !safe(p.cards[s - 1])) continue;
+        const CardId top = p.cards[s - 1];
+        m = makeMove(Move::Kind::tableauToFoundation, top, a, foundationTarget(suitOf(top)), 1, 0);
+        return true;
     }
-    if (draw_ != 1 || p.waste == 0) return false;
-    std::array<CardId, 32> remaining{};
-    remainingTalon(p, remaining.data());
-    const CardId c = remaining[p.waste - 1];
+    if (draw_ != 1 || !waste) return false;
+    if (talonPlaysNeedAUse_) return safeTalonMove(p, m, safe);
+    if (p.waste == 0) return false;
+    // The waste's top card is the p.waste-th remaining one: find its place in the talon order.
+    std::uint32_t rest = p.talon;
+    for (int k = 1; k < p.waste; ++k) rest &= rest - 1;
+    const int at = std::countr_zero(rest);
+    const CardId c = talon_.cards[at];
     if (!safe(c)) return false;
-    m = makeMove(Move::Kind::talonToFoundation, c, 0, foundationTarget(suitOf(c)), p.waste, 0);
+    m = makeMove(Move::Kind::talonToFoundation, c, at, foundationTarget(suitOf(c)), p.waste, 0);
     m.redealsAfter = p.redeals;
-    // The waste's top card is the p.waste-th remaining one; find its place in the talon order.
-    for (int i = 0, seen = 0; i < talon_.size; ++i)
-        if ((p.talon & (1u << i)) && ++seen == p.waste) m.from = static_cast<std::uint8_t>(i);
     return true;
+}
+
+template <typename Safe>
+bool MoveGenerator::safeTalonMove(const Position& p, Move& m, const Safe& safe) const {
+    for (int suit = 0; suit < suitCount; ++suit) {
+        if (p.foundation[suit] == 13) continue;
+        const CardId c = cardOf(suit, p.foundation[suit] + 1);
+        const int at = talonIndex_[c];
+        if (at == notInTalon || !(p.talon & (1u << at)) || !safe(c)) continue;
+        // Its place among the cards still in play, and the touches that bring it to the top of the waste: draws
+        // to it, or to the end of the stock, a turn-over and draws to it.
+        const int k = std::popcount(p.talon & ((1u << at) - 1)) + 1;
+        const int n = std::popcount(p.talon);
+        m = makeMove(Move::Kind::talonToFoundation, c, at, foundationTarget(suit), k, 0);
+        m.touches = static_cast<std::uint8_t>(k >= p.waste ? k - p.waste : n - p.waste + 1 + k);
+        m.redealsAfter = p.redeals;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace solver

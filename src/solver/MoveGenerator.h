@@ -2,6 +2,7 @@
 // touches on the stock can bring to the top of the waste, and a first guess at which moves are promising.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "solver/Position.h"
@@ -18,7 +19,10 @@ public:
           draw_(draw),
           foundationMovesBack_(foundationMovesBack),
           shiftsNeedAUse_(shiftsNeedAUse),
-          talonPlaysNeedAUse_(draw == 1 && redeals < 0) {}
+          talonPlaysNeedAUse_(draw == 1 && redeals < 0) {
+        talonIndex_.fill(notInTalon);
+        for (int i = 0; i < talon.size; ++i) talonIndex_[talon.cards[i]] = static_cast<std::uint8_t>(i);
+    }
 
     // Appends every move of `p` to `out` (sorted, most promising first). Moves that only reorder the columns are
     // left out: a whole column moved to an empty one, or a king sent to a second empty column.
@@ -32,7 +36,10 @@ public:
     // ace, which can go to its foundation instead. Other cards: every card one lower of the other colour is on
     // its foundation, and, when foundation cards may come back, every card one lower of any suit (so none of them
     // could come back to be held).
-    bool safeFoundationMove(const Position& p, Move& m) const;
+    // Drawing one card with no limit on turn-overs, any talon card that is safe so goes at once, wherever it lies:
+    // every talon card can be had at any time, so taking it later gains nothing. Only the top cards of the
+    // columns in mask `columns` (bit c: column c) are looked at, and the talon only with `waste`.
+    bool safeFoundationMove(const Position& p, Move& m, unsigned columns = 0x7F, bool waste = true) const;
     // The talon cards (bits of the talon order) that touches on the stock can bring to the top of the waste,
     // turn-overs included.
     std::uint32_t reachableTalon(const Position& p) const;
@@ -50,22 +57,24 @@ private:
         std::array<std::uint8_t, cardCount> place{};
     };
     // Where a card or run can be put: on a column's top card or the first empty column.
-    struct Landing {
-        std::uint8_t column = 0;
-        bool empty = false;
-        CardId holder = 0;
-    };
     struct Landings {
-        std::array<Landing, columnCount> items;
-        int size = 0;
-        // For each card, the landings it fits on.
-        std::array<std::array<std::uint8_t, columnCount>, cardCount> fits;
-        std::array<std::uint8_t, cardCount> fitCount{};
-        void add(const Landing& l) {
-            if (size < static_cast<int>(items.size())) items[size++] = l;
-        }
-        void fit(CardId c, int landing) {
-            if (fitCount[c] < fits[c].size()) fits[c][fitCount[c]++] = static_cast<std::uint8_t>(landing);
+        static constexpr std::uint8_t none = 0xFF;
+        // The column each card lies on top of, or none.
+        std::array<std::uint8_t, cardCount> columnOf;
+        std::uint8_t firstEmpty = none;
+        // The columns `c` fits on, in column order (at most two: the empty one for a king, else the tops one
+        // rank higher of the other colour); returns how many.
+        int fits(CardId c, std::array<std::uint8_t, 2>& columns) const {
+            if (rankOf(c) == 13) {
+                columns[0] = firstEmpty;
+                return firstEmpty == none ? 0 : 1;
+            }
+            const std::uint8_t a = columnOf[cardHolders.first[c]], b = columnOf[cardHolders.second[c]];
+            int n = 0;
+            if (a != none) columns[n++] = a;
+            if (b != none) columns[n++] = b;
+            if (n == 2 && columns[1] < columns[0]) std::swap(columns[0], columns[1]);
+            return n;
         }
     };
     void findLandings(const Position& p, Landings& out) const;
@@ -93,7 +102,14 @@ private:
     // Whether a card that fits on `holder` could join it (see canJoin).
     bool somethingCanJoin(const CardPlaces& places, CardId holder) const;
 
+    // The safe move of a talon card when every talon card can be had at any time.
+    template <typename Safe>
+    bool safeTalonMove(const Position& p, Move& m, const Safe& safe) const;
+
+    static constexpr std::uint8_t notInTalon = 0xFF;
     const TalonOrder& talon_;
+    // Each card's place in the talon order, or notInTalon.
+    std::array<std::uint8_t, cardCount> talonIndex_;
     int draw_;
     bool foundationMovesBack_;
     bool shiftsNeedAUse_;

@@ -4,7 +4,6 @@
 #include <chrono>
 
 #include "solver/MoveGenerator.h"
-#include "solver/PositionKey.h"
 
 namespace solver {
 
@@ -76,17 +75,16 @@ Result Solver::solve(const Table& table, const Limits& limits) {
     const MoveGenerator generator(talon, table.draw, table.redeals, table.foundationMovesBack, root.faceUpRunsProper());
 
     Result result;
-    std::vector<Step>& line = result.line;
-    auto settle = [&](Position& p) {
+    auto settle = [&](Position& p, std::vector<Step>* steps) {
         Move m;
         while (generator.safeFoundationMove(p, m)) {
             generator.apply(m, p);
-            appendSteps(m, line);
+            if (steps) appendSteps(m, *steps);
         }
     };
     auto finish = [&](Verdict verdict) {
         result.verdict = verdict;
-        if (verdict != Verdict::won) line.clear();
+        if (verdict != Verdict::won) result.line.clear();
         result.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
         result.tableBytes = visited_.bytes();
         return result;
@@ -97,31 +95,72 @@ Result Solver::solve(const Table& table, const Limits& limits) {
         if (limits.milliseconds <= 0) return false;
         return std::chrono::duration<double, std::milli>(Clock::now() - started).count() >= limits.milliseconds;
     };
+    settle(root, &result.line);
+    if (root.won()) return finish(Verdict::won);
+    // The line to the position the top frame's last move leads to: the moves on the stack played again, each
+    // followed by the same safe foundation moves as in the search.
+    auto finishWon = [&] {
+        Position p = root;
+        for (const Frame& f : stack_) {
+            const Move& m = moves_[f.next - 1];
+            appendSteps(m, result.line);
+            generator.apply(m, p);
+            settle(p, &result.line);
+        }
+        return finish(Verdict::won);
+    };
+    // The safe foundation moves after a move from a position that had none: as long as no card went to or came
+    // from a foundation, only the top cards of the columns the move changed (each now of another length) and
+    // a new waste card can have become safe.
+    auto settleChild = [&](const Position& before, Position& p) {
+        Move m;
+        if (p.foundation == before.foundation) {
+            unsigned changed = 0;
+            for (int c = 0; c < columnCount; ++c)
+                if (p.length[c] != before.length[c]) changed |= 1u << c;
+            const bool wasteChanged = p.talon != before.talon || p.waste != before.waste;
+            if (!generator.safeFoundationMove(p, m, changed, wasteChanged)) return;
+            generator.apply(m, p);
+        }
+        settle(p, nullptr);
+    };
     bool stop = false;
     int round = 0;
-    auto expand = [&](const Position& p, std::uint64_t key) {
+    auto expand = [&](const Child& c) {
         Frame frame;
-        frame.position = p;
-        frame.key = key;
+        frame.expanded = c;
         frame.movesBegin = frame.next = moves_.size();
-        generator.generate(p, moves_);
+        generator.generate(c.position, moves_);
         frame.movesEnd = moves_.size();
-        if (round > 0) reorder(key, round, moves_.data() + frame.movesBegin, moves_.data() + frame.movesEnd);
-        frame.lineSize = line.size();
+        if (round > 0) reorder(c.key, round, moves_.data() + frame.movesBegin, moves_.data() + frame.movesEnd);
+        // Grown only: the slots past the moves in use are just kept for later.
+        if (children_.size() < frame.movesEnd) children_.resize(frame.movesEnd * 2);
+        for (std::size_t i = frame.movesBegin; i < frame.movesEnd; ++i) {
+            Child& child = children_[i];
+            child.position = c.position;
+            generator.apply(moves_[i], child.position);
+            settleChild(c.position, child.position);
+            child.columns = c.columns;
+            child.columns.update(c.position, child.position);
+            child.key = positionKey(child.position, child.columns, generator.equivalentWaste(child.position));
+            visited_.prefetch(child.key);
+        }
+        // Looked up together, the slots come from memory side by side; a key in the table stays there until the
+        // round ends.
+        for (std::size_t i = frame.movesBegin; i < frame.movesEnd; ++i)
+            children_[i].known = visited_.contains(children_[i].key);
         stack_.push_back(frame);
         if (++result.nodes % checkInterval == 0) stop = limitReached();
     };
-    auto keyOf = [&](const Position& p) { return positionKey(p, generator.equivalentWaste(p)); };
 
-    settle(root);
-    if (root.won()) return finish(Verdict::won);
-    const std::size_t rootLine = line.size();
-    const std::uint64_t rootKey = keyOf(root);
+    Child start;
+    start.position = root;
+    start.columns.compute(root);
+    start.key = positionKey(root, start.columns, generator.equivalentWaste(root));
     for (std::uint64_t roundSize = limits.firstRound;; roundSize *= 2, ++round) {
         const std::uint64_t roundEnd = roundSize == 0 ? UINT64_MAX : result.nodes + roundSize;
-        line.resize(rootLine);
-        if (visited_.insert(rootKey) == VisitedTable::Insert::full) return finish(Verdict::unknown);
-        expand(root, rootKey);
+        if (visited_.insert(start.key) == VisitedTable::Insert::full) return finish(Verdict::unknown);
+        expand(start);
         while (!stack_.empty() && result.nodes < roundEnd) {
             if (stop) return finish(Verdict::unknown);
             Frame& frame = stack_.back();
@@ -130,22 +169,18 @@ Result Solver::solve(const Table& table, const Limits& limits) {
                 stack_.pop_back();
                 continue;
             }
-            const Move m = moves_[frame.next++];
-            line.resize(frame.lineSize);
-            Position child = frame.position;
-            generator.apply(m, child);
-            appendSteps(m, line);
-            settle(child);
-            if (child.won()) return finish(Verdict::won);
-            const std::uint64_t key = keyOf(child);
-            const VisitedTable::Insert seen = visited_.insert(key);
+            const Child& child = children_[frame.next++];
+            if (child.position.won()) return finishWon();
+            if (child.known) continue;
+            const VisitedTable::Insert seen = visited_.insert(child.key);
             if (seen == VisitedTable::Insert::known) continue;
             if (seen == VisitedTable::Insert::full) return finish(Verdict::unknown);
-            expand(child, key);
+            // A copy: expanding it may grow the vector it lies in.
+            expand(Child(child));
         }
         if (stack_.empty()) break;
         // The tables still being searched are forgotten, so the next round searches them again.
-        for (const Frame& f : stack_) visited_.erase(f.key);
+        for (const Frame& f : stack_) visited_.erase(f.expanded.key);
         stack_.clear();
         moves_.clear();
     }

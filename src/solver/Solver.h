@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "solver/Position.h"
+#include "solver/PositionKey.h"
 #include "solver/SolverMove.h"
 #include "solver/Table.h"
 #include "solver/VisitedTable.h"
@@ -35,7 +36,7 @@ struct Limits {
     const std::atomic<bool>* cancel = nullptr;
     // Positions the first round of the search may expand (each later round twice as many as the one before);
     // 0 for one round without end.
-    std::uint64_t firstRound = 500;
+    std::uint64_t firstRound = 100;
 };
 
 struct Result {
@@ -57,18 +58,27 @@ public:
     static constexpr std::uint64_t checkInterval = 256;
 
 private:
-    struct Frame {
+    // A position reached by a move and the safe foundation moves after it, with its key.
+    struct Child {
         Position position;
+        ColumnKeys columns;
         std::uint64_t key = 0;
+        // Already in the visited table when its frame was expanded.
+        bool known = false;
+    };
+    struct Frame {
+        Child expanded;
         std::size_t movesBegin = 0;
         std::size_t next = 0;
         std::size_t movesEnd = 0;
-        std::size_t lineSize = 0;
     };
 
     VisitedTable visited_;
     std::vector<Frame> stack_;
     std::vector<Move> moves_;
+    // The position each of moves_ leads to, made when its frame is expanded so that the visited table's slots
+    // for all of them can be fetched from memory at once.
+    std::vector<Child> children_;
 };
 
 // The compact position of `table` and the talon order it refers to.

@@ -1,6 +1,7 @@
 // A card as the solver sees it: one byte, suit * 13 + rank - 1, so 0 is the ace of diamonds and 51 the king of clubs.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace solver {
@@ -22,5 +23,20 @@ constexpr CardId twinOf(CardId c) { return cardOf(suitOf(c) ^ 1, rankOf(c)); }
 constexpr bool fitsOn(CardId moving, CardId target) {
     return rankOf(target) == rankOf(moving) + 1 && isRed(target) != isRed(moving);
 }
+
+// The two cards each card but a king fits on, looked up rather than worked out where the search asks often.
+struct CardHolders {
+    std::array<CardId, cardCount> first{}, second{};
+    constexpr CardHolders() {
+        for (int c = 0; c < cardCount; ++c) {
+            const CardId card = static_cast<CardId>(c);
+            if (rankOf(card) == 13) continue;
+            const int firstSuit = isRed(card) ? 2 : 0;
+            first[c] = cardOf(firstSuit, rankOf(card) + 1);
+            second[c] = cardOf(firstSuit + 1, rankOf(card) + 1);
+        }
+    }
+};
+inline constexpr CardHolders cardHolders{};
 
 }  // namespace solver

@@ -28,6 +28,16 @@ VisitedTable::Insert VisitedTable::insert(std::uint64_t key) {
     return Insert::added;
 }
 
+bool VisitedTable::contains(std::uint64_t key) const {
+    key = stored(key);
+    if (slots_.empty()) return false;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = key & mask;; i = (i + 1) & mask) {
+        if (slots_[i] == key) return true;
+        if (slots_[i] == 0) return false;
+    }
+}
+
 void VisitedTable::erase(std::uint64_t key) {
     key = stored(key);
     if (slots_.empty()) return;

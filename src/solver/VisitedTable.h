@@ -16,6 +16,11 @@ public:
 
     // Adds `key`; `full` when the table reached its cap and the key could not be stored.
     Insert insert(std::uint64_t key);
+    // Starts fetching the slot where `key` would be looked up, for an insert soon after.
+    void prefetch(std::uint64_t key) const {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[key & (slots_.size() - 1)]);
+    }
+    bool contains(std::uint64_t key) const;
     // Forgets `key` (a key that was added).
     void erase(std::uint64_t key);
     // Forgets every key but keeps the memory for the next search.
