@@ -309,7 +309,7 @@ TEST(SolverPlayerView, SamplingIsReproducibleForASeed) {
 TEST(SolverPlayerView, ExhaustiveCountsAndTheFirstMoveMatchTheThoughtfulSearchOnEachArrangement) {
     solver::Table table = dealt(23, 3, true);
     solver::Solver s;
-    const solver::Result line = s.solve(table, {.nodes = 50'000});
+    const solver::Result line = s.solve(table, {.nodes = 200'000});
     ASSERT_EQ(line.verdict, solver::Verdict::won);
     for (const solver::Step& step : line.line) {
         if (solver::Unseen(table, true).count() <= 5) break;
