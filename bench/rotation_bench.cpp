@@ -40,9 +40,10 @@ struct Way {
     Worst worst;
 };
 
+// Readying scales the felt a band at a time; the first frame scales the felt for the screen whole.
 bool readiedTheFelt(const std::vector<platform::ScaledTextureCache::Scaling>& scalings) {
     for (const auto& s : scalings)
-        if (s.picture.find("Backgrounds/") != std::string::npos) return true;
+        if (s.picture.find("Backgrounds/") != std::string::npos && s.rows < s.height) return true;
     return false;
 }
 
@@ -55,10 +56,11 @@ void keepWorst(const platform::SdlBackend& screen, double micros, int frame, int
 
 std::size_t cachedBytes(const platform::ScaledTextureCache& cache) { return cache.pixels() * 4; }
 
-// The deal and a moment at rest, in which the game readies the felt for the turned screen: the costliest
-// frame of it is kept, since that scaling is what the turns no longer pay.
+// The deal and a moment at rest, in which the game readies the felt for the turned screen a band a frame (18
+// frames for the portrait felt of 2400x1080): the costliest frame of it is kept, since that scaling is what the
+// turns no longer pay.
 void settle(engine::Engine& engine, const platform::SdlBackend& screen, Way& way, Worst& readying) {
-    for (int f = 0; f < 120; ++f) {
+    for (int f = 0; f < 160; ++f) {
         const auto from = std::chrono::steady_clock::now();
         engine.runFrame(bench::frameStep);
         const double micros =

@@ -50,8 +50,8 @@ TEST(RotationTest, AfterPlayATurnOfTheDeviceScalesNoFeltAndTurningAgainScalesNot
             engine.loadScene("Game");
             auto game = std::make_unique<GameScript>(engine, 1);
             game->start();
-            // The deal, then a moment at rest.
-            for (int f = 0; f < 120; ++f) engine.runFrame(1.0 / 60.0);
+            // The deal, then a moment at rest in which the felt is readied a band a frame.
+            for (int f = 0; f < 150; ++f) engine.runFrame(1.0 / 60.0);
             for (int turn = 0; turn < 3; ++turn) {
                 SCOPED_TRACE("turn " + std::to_string(turn));
                 const bool turned = turn % 2 == 0;

@@ -20,6 +20,14 @@ namespace platform {
 
 class SdlTexture;
 
+// Rows of a scaled copy, top down; each band is a texture of its own, so readying a copy ahead allocates no more
+// in a frame than it scales.
+struct ScaledBand {
+    TexturePtr texture;
+    int top = 0;
+    int rows = 0;
+};
+
 class ScaledTextureCache {
 public:
     // One picture scaled anew, for the measurements of frame cost.
@@ -33,12 +41,12 @@ public:
     };
     // Copies readied ahead and not drawn yet: the table for the other orientation, an ad's backdrop, ...
     static constexpr std::size_t readiedLimit = 4;
-    // About 6 ms of scaling on a desktop's core, which leaves a frame of play room in the 60 fps budget.
-    static constexpr std::size_t bandPixels = 1'000'000;
+    // About 3 ms of scaling and allocating on a desktop core: with the frame of play it readies, within 8 ms.
+    static constexpr std::size_t bandPixels = 600'000;
 
     // The picture scaled to width x height with the renderer's own scaler, or null when it cannot be made; a copy
     // still being readied is finished at once. Switches the render target and back, which clears the clip rectangle.
-    SDL_Texture* get(SDL_Renderer* renderer, const SdlTexture& source, int width, int height);
+    const std::vector<ScaledBand>* get(SDL_Renderer* renderer, const SdlTexture& source, int width, int height);
     // Makes the copy ahead of the frame that first draws it and keeps it, unused, until a frame does. At most
     // readiedLimit copies wait so: readying one more lets the longest waiting go. Each call scales the copy's next
     // band, within bandPixels a frame for all copies: call it every frame until the copy is drawn.
@@ -56,17 +64,16 @@ private:
     using Key = std::tuple<unsigned long, int, int>;
     using Screen = std::pair<int, int>;
     struct Entry {
-        TexturePtr texture;
+        std::vector<ScaledBand> bands;
         // The frame that last drew it and the screen size it had; a waiting copy has its place in the queue.
         std::uint64_t drawnIn = 0;
         Screen screen{};
         std::uint64_t readied = 0;
-        // Rows from the top already scaled; the rest of the texture is not drawn yet.
+        // Rows from the top already scaled, in bands.
         int rowsScaled = 0;
     };
-    Entry* find(SDL_Renderer* renderer, const SdlTexture& source, int width, int height);
-    Entry* make(SDL_Renderer* renderer, const Key& key);
-    void scaleRows(SDL_Renderer* renderer, const SdlTexture& source, Entry& entry, int rows);
+    // False when the band's texture cannot be made.
+    bool scaleRows(SDL_Renderer* renderer, const SdlTexture& source, const Key& key, Entry& entry, int rows);
     void queue(Entry& entry);
     void dropLongestWaiting();
     bool keeps(const Entry& entry) const;
