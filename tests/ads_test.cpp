@@ -578,12 +578,16 @@ TEST_F(AdsTest, TheFrameThatOpensAnInterstitialLoadsNoPicture) {
     EXPECT_EQ(backend->loads.size(), loads) << backend->loads.back();
     EXPECT_EQ(adView("TestAdFullScreen").getComponent<engine::ui::Image>()->texture(), &shownFelt);
 
-    // After it closes, the next ad's pictures are readied the same way.
-    run(3.1);
-    ASSERT_TRUE(network->closeFullScreen());
+    // While it shows, nothing is readied; after it closes, the next ad's backdrop is asked for every frame until an
+    // ad draws it, since its scaling may be spread over several.
     const std::size_t readied = backend->readied.size();
+    run(3.1);
+    EXPECT_EQ(backend->readied.size(), readied);
+    ASSERT_TRUE(network->closeFullScreen());
     run(1);
-    EXPECT_EQ(backend->readied.size(), readied + 1);
+    ASSERT_GT(backend->readied.size(), readied + 1);
+    EXPECT_EQ(backend->readied.back().width, 1280);
+    EXPECT_EQ(backend->readied.back().height, 720);
 }
 
 TEST(TestAdArtwork, FiveFacesOfOneSetOverABackgroundTheGameHasLoaded) {

@@ -65,7 +65,8 @@ public:
     virtual std::unique_ptr<Texture> renderText(const TextRequest& request) = 0;
 
     // Readies a picture to be drawn at this size in pixels, so that the first frame drawing it there pays nothing
-    // for it (software drawing scales pictures ahead); a few pictures are kept ready at a time.
+    // for it (software drawing scales pictures ahead); a few pictures are kept ready at a time. Asked again each
+    // frame until a frame draws it, since the scaling may be spread over several frames.
     virtual void prepareTexture(const Texture& texture, int width, int height) {
         (void)texture;
         (void)width;

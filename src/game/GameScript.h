@@ -526,14 +526,6 @@ private:
     std::string firstDeal_;
     // The saved-game file could not be read: the first save moves it aside before replacing it.
     bool saveFileUnreadable_ = false;
-    // The felt picture and pixel size last readied for the turned screen.
-    struct ReadiedPicture {
-        std::uint64_t serial = 0;
-        int width = 0;
-        int height = 0;
-        bool operator==(const ReadiedPicture&) const = default;
-    };
-    ReadiedPicture readiedBackground_;
     // Frames in a row at this screen size in which nothing moved: a window being resized readies nothing.
     int framesAtRest_ = 0;
 };

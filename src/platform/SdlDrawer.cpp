@@ -105,14 +105,18 @@ bool SdlDrawer::drawPrescaled(SDL_Renderer* renderer, const engine::DrawQuad& qu
     if (!source || !rect || rect->w <= 0 || rect->h <= 0) return false;
     if (rect->w == source->width() && rect->h == source->height()) return false;
     flush(renderer);
-    SDL_Texture* scaled = scaled_.get(renderer, *source, rect->w, rect->h);
-    if (!scaled) return false;
+    const auto* bands = scaled_.get(renderer, *source, rect->w, rect->h);
+    if (!bands) return false;
     const SDL_Color color = toSdl(quad.color);
-    SDL_SetTextureColorMod(scaled, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(scaled, color.a);
-    SDL_SetTextureBlendMode(scaled, blendFor(opaque(quad, source)));
     applyClip(renderer, quad);
-    SDL_RenderCopy(renderer, scaled, nullptr, &*rect);
+    for (const ScaledBand& band : *bands) {
+        SDL_Texture* scaled = band.texture.get();
+        SDL_SetTextureColorMod(scaled, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(scaled, color.a);
+        SDL_SetTextureBlendMode(scaled, blendFor(opaque(quad, source)));
+        const SDL_Rect rows{rect->x, rect->y + band.top, rect->w, band.rows};
+        SDL_RenderCopy(renderer, scaled, nullptr, &rows);
+    }
     return true;
 }
 

@@ -219,20 +219,16 @@ void TestAdNetwork::frame() {
 
 void TestAdNetwork::prepareBackdrop() {
     // The full-screen ad covers the screen with its background; scaling that picture to the screen is the one
-    // costly step of its first frame, so a frame of play does it once the faces are in, ahead of the ad.
+    // costly step of its first frame, so the frames of play do it once the faces are in, ahead of the ad.
     engine::Backend* backend = engine_.backend();
     const std::string& background = artwork_.next().background;
     if (!backend || showing_ || background.empty() || !artwork_.warmed(engine_.resources())) return;
-    const Prepared wanted{background, engine_.camera().pixelWidth(), engine_.camera().pixelHeight()};
-    if (wanted == prepared_) return;
-    prepared_ = wanted;
-    backend->prepareTexture(engine_.resources().texture(background), wanted.width, wanted.height);
+    // Asked every frame: the copy is scaled a band a frame until it is whole.
+    backend->prepareTexture(engine_.resources().texture(background), engine_.camera().pixelWidth(),
+                            engine_.camera().pixelHeight());
 }
 
-TestAdArtwork TestAdNetwork::nextArtwork() {
-    prepared_ = {};
-    return artwork_.take(engine_.resources());
-}
+TestAdArtwork TestAdNetwork::nextArtwork() { return artwork_.take(engine_.resources()); }
 
 void TestAdNetwork::schedule(double seconds, std::function<void()> action) {
     auto& timers = engine_.timers();

@@ -126,13 +126,6 @@ private:
     TestAdNetworkSettings settings_;
     std::mt19937_64 random_;
     TestAdArtworkPicker artwork_;
-    struct Prepared {
-        std::string background;
-        int width = 0;
-        int height = 0;
-        bool operator==(const Prepared&) const = default;
-    };
-    Prepared prepared_;
     bool bannerOnScreen_ = false;
     bool mrecOnScreen_ = false;
     std::size_t sequenceAt_ = 0;

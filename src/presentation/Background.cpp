@@ -37,9 +37,7 @@ void GameScript::readyBackgroundForTurn() {
     const auto corners = sprite->screenCorners(backgroundTable->worldMatrixWith(local), camera);
     // Drawn on whole pixels, its corners rounded each on its own.
     const auto pixel = [](float at) { return static_cast<int>(std::lround(at)); };
-    const ReadiedPicture wanted{texture->serial(), pixel(corners[1].x) - pixel(corners[0].x),
-                                pixel(corners[3].y) - pixel(corners[0].y)};
-    if (wanted == readiedBackground_) return;
-    readiedBackground_ = wanted;
-    backend->prepareTexture(*texture, wanted.width, wanted.height);
+    // Asked every frame at rest: the copy is scaled a band a frame until it is whole.
+    backend->prepareTexture(*texture, pixel(corners[1].x) - pixel(corners[0].x),
+                            pixel(corners[3].y) - pixel(corners[0].y));
 }
