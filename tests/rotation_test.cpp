@@ -23,6 +23,43 @@ std::string named(const Scalings& scalings) {
     return out;
 }
 
+// The game on the headless software backend, drawn as a player's screen would be.
+struct DrawnGame {
+    DrawnGame(const TempFolder& data, int width, int height)
+        : engine(backend(width, height), {SOLITAIRE_ASSET_DIR, data.path.string()}), ui(engine) {
+        engine.loadScene("Game");
+        game = std::make_unique<GameScript>(engine, 1);
+        game->start();
+    }
+    ~DrawnGame() {
+        game.reset();
+        engine.setScene(std::make_unique<engine::Scene>("Empty"));
+    }
+    DrawnGame(const DrawnGame&) = delete;
+    DrawnGame& operator=(const DrawnGame&) = delete;
+
+    void run(int frames) {
+        for (int f = 0; f < frames; ++f) engine.runFrame(1.0 / 60.0);
+    }
+    Scalings lastFrameScalings() const { return screen->scaledCopies().lastFrameScalings(); }
+
+    const platform::SdlBackend* screen = nullptr;
+    engine::Engine engine;
+    engine::ui::UiRoot ui;
+    std::unique_ptr<GameScript> game;
+
+private:
+    std::unique_ptr<platform::SdlBackend> backend(int width, int height) {
+        platform::SdlBackendOptions options;
+        options.headless = true;
+        options.width = width;
+        options.height = height;
+        auto made = std::make_unique<platform::SdlBackend>(options);
+        screen = made.get();
+        return made;
+    }
+};
+
 bool scaledTheFelt(const Scalings& scalings) {
     for (const auto& s : scalings)
         if (s.picture.find("Backgrounds/") != std::string::npos) return true;
@@ -38,35 +75,22 @@ TEST(RotationTest, AfterPlayATurnOfTheDeviceScalesNoFeltAndTurningAgainScalesNot
     };
     for (const Case c : {Case{1280, 720}, Case{720, 1280}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        platform::SdlBackendOptions options;
-        options.headless = true;
-        options.width = c.width;
-        options.height = c.height;
-        auto backend = std::make_unique<platform::SdlBackend>(options);
-        const platform::SdlBackend& screen = *backend;
-        engine::Engine engine(std::move(backend), {SOLITAIRE_ASSET_DIR, data.path.string()});
-        {
-            engine::ui::UiRoot ui(engine);
-            engine.loadScene("Game");
-            auto game = std::make_unique<GameScript>(engine, 1);
-            game->start();
-            // The deal, then a moment at rest in which the felt is readied a band a frame.
-            for (int f = 0; f < 150; ++f) engine.runFrame(1.0 / 60.0);
-            for (int turn = 0; turn < 3; ++turn) {
-                SCOPED_TRACE("turn " + std::to_string(turn));
-                const bool turned = turn % 2 == 0;
-                engine.pushEvent(engine::InputEvent::resize(turned ? c.height : c.width, turned ? c.width : c.height));
-                engine.runFrame(1.0 / 60.0);
-                const Scalings first = screen.scaledCopies().lastFrameScalings();
-                EXPECT_FALSE(scaledTheFelt(first)) << named(first);
-                // The first turn meets cards at their new sizes; every later one has them all.
-                if (turn > 0) {
-                    EXPECT_TRUE(first.empty()) << named(first);
-                }
-                for (int f = 0; f < 30; ++f) engine.runFrame(1.0 / 60.0);
+        DrawnGame table(data, c.width, c.height);
+        // The deal, then a moment at rest in which the felt is readied a band a frame.
+        table.run(150);
+        for (int turn = 0; turn < 3; ++turn) {
+            SCOPED_TRACE("turn " + std::to_string(turn));
+            const bool turned = turn % 2 == 0;
+            table.engine.pushEvent(
+                engine::InputEvent::resize(turned ? c.height : c.width, turned ? c.width : c.height));
+            table.run(1);
+            const Scalings first = table.lastFrameScalings();
+            EXPECT_FALSE(scaledTheFelt(first)) << named(first);
+            // The first turn meets cards at their new sizes; every later one has them all.
+            if (turn > 0) {
+                EXPECT_TRUE(first.empty()) << named(first);
             }
-            game.reset();
-            engine.setScene(std::make_unique<engine::Scene>("Empty"));
+            table.run(30);
         }
     }
 }
@@ -99,23 +123,13 @@ TEST(RotationTest, TheFeltIsReadiedABandAFrameAndATurnBeforeItIsWholeFinishesIt)
     const TempFolder data{"solitaire-rotation-bands"};
     for (const bool turnEarly : {false, true}) {
         SCOPED_TRACE(turnEarly ? "turned after the first band" : "turned once readied");
-        platform::SdlBackendOptions options;
-        options.headless = true;
-        options.width = 1280;
-        options.height = 720;
-        auto backend = std::make_unique<platform::SdlBackend>(options);
-        const platform::SdlBackend& screen = *backend;
-        engine::Engine engine(std::move(backend), {SOLITAIRE_ASSET_DIR, data.path.string()});
-        engine::ui::UiRoot ui(engine);
-        engine.loadScene("Game");
-        auto game = std::make_unique<GameScript>(engine, 1);
-        game->start();
+        DrawnGame table(data, 1280, 720);
         // The first frames scale the felt for the screen as it is.
-        for (int f = 0; f < 20; ++f) engine.runFrame(1.0 / 60.0);
+        table.run(20);
         int rowsReadied = 0, bands = 0, height = 0;
         for (int f = 0; f < 240 && (height == 0 || rowsReadied < height) && !(turnEarly && bands > 0); ++f) {
-            engine.runFrame(1.0 / 60.0);
-            const FeltScaling felt = feltIn(screen.scaledCopies().lastFrameScalings());
+            table.run(1);
+            const FeltScaling felt = feltIn(table.lastFrameScalings());
             if (felt.rows == 0) continue;
             EXPECT_LE(felt.pixels, platform::ScaledTextureCache::bandPixels);
             rowsReadied += felt.rows;
@@ -127,10 +141,8 @@ TEST(RotationTest, TheFeltIsReadiedABandAFrameAndATurnBeforeItIsWholeFinishesIt)
             EXPECT_EQ(rowsReadied, height);
             EXPECT_GT(bands, 1);
         }
-        engine.pushEvent(engine::InputEvent::resize(720, 1280));
-        engine.runFrame(1.0 / 60.0);
-        EXPECT_EQ(feltIn(screen.scaledCopies().lastFrameScalings()).rows, height - rowsReadied);
-        game.reset();
-        engine.setScene(std::make_unique<engine::Scene>("Empty"));
+        table.engine.pushEvent(engine::InputEvent::resize(720, 1280));
+        table.run(1);
+        EXPECT_EQ(feltIn(table.lastFrameScalings()).rows, height - rowsReadied);
     }
 }
