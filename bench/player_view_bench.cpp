@@ -11,21 +11,13 @@
 #include <thread>
 #include <vector>
 
+#include "BenchArguments.h"
 #include "game/SolverBridge.h"
 #include "solver/PlayerView.h"
 
 namespace {
 
-int argument(int argc, char** argv, int at, int fallback) {
-    if (argc <= at) return fallback;
-    char* end = nullptr;
-    const long value = std::strtol(argv[at], &end, 10);
-    if (*end != '\0' || value < 1) {
-        std::fprintf(stderr, "player_view_bench: \"%s\" is no whole number from 1 up\n", argv[at]);
-        std::exit(2);
-    }
-    return static_cast<int>(value);
-}
+int argument(int argc, char** argv, int at, int fallback) { return bench::wholeArgument(argc, argv, at, fallback, 1); }
 
 struct Answer {
     solver::PlayerResult player;

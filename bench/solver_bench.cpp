@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "BenchArguments.h"
 #include "game/SolverBridge.h"
 #include "solver/Batch.h"
 
@@ -19,16 +20,7 @@ long peakKilobytes() {
     return usage.ru_maxrss;
 }
 
-int argument(int argc, char** argv, int at, int fallback) {
-    if (argc <= at) return fallback;
-    char* end = nullptr;
-    const long value = std::strtol(argv[at], &end, 10);
-    if (*end != '\0' || value < 0) {
-        std::fprintf(stderr, "solver_bench: \"%s\" is no whole number from 0 up\n", argv[at]);
-        std::exit(2);
-    }
-    return static_cast<int>(value);
-}
+int argument(int argc, char** argv, int at, int fallback) { return bench::wholeArgument(argc, argv, at, fallback, 0); }
 
 void report(int draw, const solver::BatchSummary& b, int deals) {
     const solver::Share won = b.share(b.won);
