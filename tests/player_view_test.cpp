@@ -70,6 +70,18 @@ solver::Table dealt(std::uint64_t seed, int draw, bool vegas) {
     return SolverBridge::tableForDeal(SolverBridge::dealCodeForSeed(seed), draw, vegas);
 }
 
+// The table reached by following the solver's winning line for `table` until at most `unseenLeft` cards are
+// unseen.
+solver::Table alongTheWinningLine(solver::Table table, std::uint64_t nodes, int unseenLeft) {
+    const solver::Result line = solver::Solver().solve(table, {.nodes = nodes});
+    EXPECT_EQ(line.verdict, solver::Verdict::won);
+    for (const solver::Step& step : line.line) {
+        if (solver::Unseen(table, true).count() <= unseenLeft) break;
+        EXPECT_TRUE(solver::playStep(table, step));
+    }
+    return table;
+}
+
 solver::PlayerLimits fewSamples(int samples, std::uint64_t nodes = 20'000) {
     solver::PlayerLimits limits;
     limits.samples = samples;
@@ -307,14 +319,8 @@ TEST(SolverPlayerView, SamplingIsReproducibleForASeed) {
 // Over every arrangement of a late table with five cards unseen (a third of them winnable), the counts are the
 // thoughtful search's on each, and the first move's wins are the arrangements it still wins once that is played.
 TEST(SolverPlayerView, ExhaustiveCountsAndTheFirstMoveMatchTheThoughtfulSearchOnEachArrangement) {
-    solver::Table table = dealt(23, 3, true);
+    const solver::Table table = alongTheWinningLine(dealt(23, 3, true), 200'000, 5);
     solver::Solver s;
-    const solver::Result line = s.solve(table, {.nodes = 200'000});
-    ASSERT_EQ(line.verdict, solver::Verdict::won);
-    for (const solver::Step& step : line.line) {
-        if (solver::Unseen(table, true).count() <= 5) break;
-        ASSERT_TRUE(solver::playStep(table, step));
-    }
     const solver::Unseen unseen(table, true);
     ASSERT_EQ(unseen.arrangements(), 120);
     solver::PlayerView view;
@@ -550,14 +556,8 @@ TEST(SolverPlayerView, WonVerdictsAreWonByOneWayToPlayForEveryArrangement) {
 // A proof needs every card that can be revealed to leave a won table: with a search that calls every table of one
 // of the two arrangements lost, there is none, though the line it follows wins the other.
 TEST(SolverPlayerView, AWinProofNeedsEveryRevealedCardToWin) {
-    solver::Table table = dealt(1, 3, false);
+    const solver::Table table = alongTheWinningLine(dealt(1, 3, false), 50'000, 2);
     solver::Solver s;
-    const solver::Result line = s.solve(table, {.nodes = 50'000});
-    ASSERT_EQ(line.verdict, solver::Verdict::won);
-    for (const solver::Step& step : line.line) {
-        if (solver::Unseen(table, true).count() <= 2) break;
-        ASSERT_TRUE(solver::playStep(table, step));
-    }
     const solver::Unseen unseen(table, true);
     ASSERT_EQ(unseen.arrangements(), 2);
     // The face-down place where the two arrangements differ, and the card the second one puts there.
