@@ -593,6 +593,8 @@ TEST(SolverPlayerViewTool, BadOptionsAreNamedWithExitStatusTwo) {
         {"--seed 1 --samples 10", "--samples and --sample-seed need --view player"},
         {"--seed 1 --sample-seed 3", "--samples and --sample-seed need --view player"},
         {"--batch 1..3 --view player", "--view player answers for one deal"},
+        {"--seed 1 --table-mb 0", "--table-mb needs 1 to 1048576"},
+        {"--seed 1 --table-mb lots", "--table-mb needs a whole number"},
     };
     for (const auto& [options, message] : cases) {
         const ToolRun r = solve(options);
@@ -600,6 +602,16 @@ TEST(SolverPlayerViewTool, BadOptionsAreNamedWithExitStatusTwo) {
         EXPECT_NE(r.err.find(message), std::string::npos) << options << ": " << r.err;
         EXPECT_EQ(r.out, "") << options;
     }
+}
+
+// A search that fills the table it is given stops there with unknown, however long it could still run.
+TEST(SolverPlayerViewTool, TheTableMemoryOptionCapsTheSearch) {
+    const ToolRun r = solve("--seed 223 --draw 3 --limit-ms 0 --table-mb 1 --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j.at("verdict"), "unknown");
+    EXPECT_EQ(j.at("tableBytes"), 1 << 20);
+    EXPECT_LT(j.at("nodes").get<int>(), 70000);
 }
 
 TEST(SolverPlayerViewTool, JsonKeepsTheThoughtfulFieldsAndAddsThePlayersView) {

@@ -367,6 +367,33 @@ TEST(SolverVisitedTable, ErasedKeysAreForgottenAndTheOthersKept) {
         EXPECT_EQ(table.insert(key) == solver::VisitedTable::Insert::known, expected.count(key) == 1);
 }
 
+// Grown past the sizes kept in huge pages, the table still holds every key; at its memory cap it says so instead
+// of growing, and after clear() it starts empty.
+TEST(SolverVisitedTable, GrowsUpToItsCapAndStartsEmptyAfterClear) {
+    std::mt19937_64 random(11);
+    solver::VisitedTable table(std::size_t{1} << 20);
+    std::vector<std::uint64_t> keys;
+    solver::VisitedTable::Insert last = solver::VisitedTable::Insert::added;
+    while (last == solver::VisitedTable::Insert::added) {
+        keys.push_back(random());
+        last = table.insert(keys.back());
+    }
+    ASSERT_EQ(last, solver::VisitedTable::Insert::full);
+    EXPECT_EQ(table.bytes(), std::size_t{1} << 20);
+    EXPECT_EQ(table.size(), keys.size() - 1);
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i) ASSERT_TRUE(table.contains(keys[i]));
+    EXPECT_FALSE(table.contains(keys.back()));
+
+    table.setMaxBytes(std::size_t{64} << 20);
+    for (int i = 0; i < 400000; ++i) keys.push_back(random());
+    for (std::uint64_t key : keys) table.insert(key);
+    EXPECT_GE(table.bytes(), std::size_t{8} << 20);
+    for (std::uint64_t key : keys) ASSERT_TRUE(table.contains(key));
+    table.clear();
+    EXPECT_EQ(table.size(), 0u);
+    EXPECT_EQ(table.insert(keys.front()), solver::VisitedTable::Insert::added);
+}
+
 class SolverReplayTest : public RulesTest {
 protected:
     void deal(std::uint64_t seed, int draw, bool vegas) {

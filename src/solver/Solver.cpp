@@ -1,6 +1,7 @@
 #include "solver/Solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 
 #include "solver/MoveGenerator.h"
@@ -114,7 +115,8 @@ Result Solver::solve(const Table& table, const Limits& limits) {
     // a new waste card can have become safe.
     auto settleChild = [&](const Position& before, Position& p) {
         Move m;
-        if (p.foundation == before.foundation) {
+        // Compared as one word: the library's array comparison calls memcmp here.
+        if (std::bit_cast<std::uint32_t>(p.foundation) == std::bit_cast<std::uint32_t>(before.foundation)) {
             unsigned changed = 0;
             for (int c = 0; c < columnCount; ++c)
                 if (p.length[c] != before.length[c]) changed |= 1u << c;
@@ -143,12 +145,9 @@ Result Solver::solve(const Table& table, const Limits& limits) {
             child.columns = c.columns;
             child.columns.update(c.position, child.position);
             child.key = positionKey(child.position, child.columns, generator.equivalentWaste(child.position));
+            // Looked up only when its turn comes, by which time its slot has come from memory.
             visited_.prefetch(child.key);
         }
-        // Looked up together, the slots come from memory side by side; a key in the table stays there until the
-        // round ends.
-        for (std::size_t i = frame.movesBegin; i < frame.movesEnd; ++i)
-            children_[i].known = visited_.contains(children_[i].key);
         stack_.push_back(frame);
         if (++result.nodes % checkInterval == 0) stop = limitReached();
     };
@@ -171,7 +170,6 @@ Result Solver::solve(const Table& table, const Limits& limits) {
             }
             const Child& child = children_[frame.next++];
             if (child.position.won()) return finishWon();
-            if (child.known) continue;
             const VisitedTable::Insert seen = visited_.insert(child.key);
             if (seen == VisitedTable::Insert::known) continue;
             if (seen == VisitedTable::Insert::full) return finish(Verdict::unknown);

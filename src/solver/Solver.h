@@ -63,8 +63,6 @@ private:
         Position position;
         ColumnKeys columns;
         std::uint64_t key = 0;
-        // Already in the visited table when its frame was expanded.
-        bool known = false;
     };
     struct Frame {
         Child expanded;
@@ -77,7 +75,7 @@ private:
     std::vector<Frame> stack_;
     std::vector<Move> moves_;
     // The position each of moves_ leads to, made when its frame is expanded so that the visited table's slots
-    // for all of them can be fetched from memory at once.
+    // for all of them can be fetched from memory before their turns come.
     std::vector<Child> children_;
 };
 

@@ -63,8 +63,7 @@ void VisitedTable::clear() {
     count_ = 0;
     // After a long search a big table would cost more to wipe than a small one costs to grow again.
     if (slots_.size() > initialSlots * 16) {
-        slots_.assign(initialSlots, 0);
-        slots_.shrink_to_fit();
+        slots_ = SlotMemory(initialSlots);
     } else {
         std::fill(slots_.begin(), slots_.end(), 0);
     }
@@ -73,8 +72,9 @@ void VisitedTable::clear() {
 bool VisitedTable::grow() {
     const std::size_t next = slots_.empty() ? initialSlots : slots_.size() * 2;
     if (next * sizeof(std::uint64_t) > maxBytes_ && !slots_.empty()) return false;
-    std::vector<std::uint64_t> old(next, 0);
-    old.swap(slots_);
+    SlotMemory old(next);
+    if (old.empty()) return false;
+    std::swap(old, slots_);
     for (std::uint64_t key : old)
         if (key != 0) place(key);
     return true;

@@ -4,7 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+
+#include "solver/SlotMemory.h"
 
 namespace solver {
 
@@ -33,7 +34,7 @@ private:
     bool grow();
     void place(std::uint64_t key);
 
-    std::vector<std::uint64_t> slots_;
+    SlotMemory slots_;
     std::size_t count_ = 0;
     std::size_t maxBytes_;
 };

@@ -55,6 +55,7 @@ const char* SolveOptions::usage() {
            "  --limit-ms N          time limit per search in milliseconds (default 10000; 0 for none)\n"
            "  --limit-nodes N       limit on the positions per search (default 0: none)\n"
            "                        (the player's view, given neither: 100000 positions and no time limit)\n"
+           "  --table-mb N          memory of each search's table of positions seen, in MB (default 256)\n"
            "  --threads N           worker threads of a batch or the player's view (default one per core)\n"
            "  --json                print JSON\n";
 }
@@ -89,6 +90,10 @@ SolveOptions SolveOptions::parse(const std::vector<std::string>& args) {
         } else if (a == "--limit-nodes") {
             o.limitNodes = number(a, value());
             limitGiven = true;
+        } else if (a == "--table-mb") {
+            const std::uint64_t mb = number(a, value());
+            if (mb == 0 || mb > (std::uint64_t{1} << 20)) throw std::invalid_argument("--table-mb needs 1 to 1048576");
+            o.tableMegabytes = mb;
         } else if (a == "--samples") {
             o.samples = sampleCount(value());
             samplesGiven = true;

@@ -23,6 +23,8 @@ struct SolveOptions {
     // that its answer is the same on every run.
     double limitMs = 10000;
     std::uint64_t limitNodes = 0;
+    // Memory of each search's visited table.
+    std::uint64_t tableMegabytes = 256;
     int threads = 0;
     bool json = false;
     bool help = false;

@@ -47,7 +47,8 @@ int solveOne(const SolveOptions& o, const solver::Limits& limits) {
                                     {"deal", code},
                                     {"line", lineJson(r.line)},
                                     {"nodes", r.nodes},
-                                    {"milliseconds", r.milliseconds}}
+                                    {"milliseconds", r.milliseconds},
+                                    {"tableBytes", r.tableBytes}}
                          .dump()
                   << "\n";
         return 0;
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
         solver::Limits limits;
         limits.milliseconds = o.limitMs;
         limits.nodes = o.limitNodes;
+        limits.tableBytes = static_cast<std::size_t>(o.tableMegabytes) << 20;
         if (o.batch) return solveBatch(o, limits);
         return o.playerView ? solvePlayer(o, limits) : solveOne(o, limits);
     } catch (const std::invalid_argument& e) {
