@@ -1,6 +1,6 @@
-// Zeroed memory for the visited table's slots, taken straight from the system: pages never touched cost nothing,
-// and large tables ask for huge pages, since nearly every look-up lands on another page of a table of hundreds of
-// megabytes and would otherwise miss the processor's page cache as well as its data cache.
+// Zeroed memory for the visited table's slots. Large tables are taken straight from the system in huge pages:
+// nearly every look-up lands on another page of a table of hundreds of megabytes, and would otherwise miss the
+// processor's page cache as well as its data cache.
 #pragma once
 
 #include <cstddef>
