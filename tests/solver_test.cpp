@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <atomic>
 #include <random>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "game/SolverBridge.h"
 #include "input/SolverStepPlay.h"
 #include "rules_fixture.h"
+#include "solver/Blockage.h"
 #include "solver/MoveGenerator.h"
 #include "solver/PositionKey.h"
 #include "solver/Solver.h"
@@ -279,6 +283,85 @@ TEST(SolverCrossCheck, AFoundationCardComesBackToFreeTheOneUnderIt) {
     EXPECT_EQ(PlainSearch(1'000'000).winnable(t), std::optional<bool>(true));
     solver::Solver s;
     EXPECT_EQ(s.solve(t).verdict, solver::Verdict::won);
+}
+
+bool blockedTable(const solver::Table& t) {
+    solver::TalonOrder talon;
+    const solver::Position p = solver::positionOf(t, talon);
+    return solver::blocked(p, talon, t.foundationMovesBack);
+}
+
+// Over every rule set the quick proof of loss never fires on a table the plain search wins, and it does fire on
+// many of the lost ones.
+TEST(SolverBlockage, ATableCalledBlockedIsNeverWinnable) {
+    std::mt19937 random(99);
+    int blocked = 0, lost = 0, won = 0;
+    const Rules rules[] = {{1, -1, true}, {3, -1, true}, {3, 2, false}, {1, 0, false}, {3, 0, true}};
+    for (const Rules& rule : rules)
+        for (const auto& [lowest, runs, columns] : {std::tuple{7, false, 7}, {6, true, 7}, {5, false, 4}})
+            for (int i = 0; i < 24; ++i) {
+                const solver::Table t = smallTable(random, rule, lowest, runs, columns);
+                const std::optional<bool> winnable = PlainSearch(60'000).winnable(t);
+                if (!winnable) continue;
+                const bool b = blockedTable(t);
+                EXPECT_FALSE(*winnable && b) << "draw " << rule.draw << " redeals " << rule.redeals << " back "
+                                             << rule.movesBack << " lowest " << lowest << " table " << i;
+                blocked += b;
+                (*winnable ? won : lost)++;
+            }
+    EXPECT_GT(won, 100);
+    EXPECT_GE(blocked, lost / 4) << lost << " lost";
+}
+
+// Hand-made tables: the four of hearts lying on the three it must follow to its foundation and on both black fives
+// it could be put on, so that nothing can ever move it; the same with one of the fives in the stock; and kings that
+// can move only into a column emptied after queens have gone onto other kings and the cards under them away.
+TEST(SolverBlockage, ACardLyingOnEverythingThatCouldFreeItIsBlocked) {
+    const std::string ranks = "A23456789TJQK", suits = "DHSC";
+    auto card = [&](std::string_view name) {
+        return solver::cardOf(static_cast<int>(suits.find(name[1])), static_cast<int>(ranks.find(name[0])) + 1);
+    };
+    // Columns of one face-down card under one face-up card ("TH/KD"), the rest in the stock.
+    auto table = [&](std::array<int, solver::suitCount> foundations, std::vector<std::vector<std::string_view>> down,
+                     std::vector<std::string_view> up) {
+        solver::Table t;
+        t.draw = 3;
+        t.foundations = foundations;
+        std::set<solver::CardId> placed;
+        for (std::size_t c = 0; c < up.size(); ++c) {
+            for (std::string_view d : down[c]) t.columns[c].push_back({card(d), false});
+            t.columns[c].push_back({card(up[c]), true});
+        }
+        for (const auto& column : t.columns)
+            for (const solver::TableCard& c : column) placed.insert(c.card);
+        for (int s = 0; s < solver::suitCount; ++s)
+            for (int r = foundations[s] + 1; r <= 13; ++r)
+                if (!placed.count(solver::cardOf(s, r))) t.stock.push_back(solver::cardOf(s, r));
+        return t;
+    };
+    struct Case {
+        const char* name;
+        solver::Table table;
+        bool blocked;
+    };
+    const Case cases[] = {
+        {"four of hearts on its three and both fives", table({13, 2, 4, 4}, {{"5S", "5C", "3H"}}, {"4H"}), true},
+        {"one five in the stock", table({13, 2, 4, 4}, {{"5S", "3H"}}, {"4H"}), false},
+        {"kings waiting for an emptied column",
+         table({9, 9, 9, 9}, {{"TH"}, {"TD"}, {"JS"}, {"TC"}, {"QC"}, {"JD"}, {"TS"}},
+               {"KD", "KH", "KS", "KC", "QD", "QH", "QS"}),
+         false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.table.problem(), "") << c.name;
+        EXPECT_EQ(blockedTable(c.table), c.blocked) << c.name;
+        solver::Solver s;
+        const solver::Result r = s.solve(c.table);
+        EXPECT_EQ(r.verdict, c.blocked ? solver::Verdict::lost : solver::Verdict::won) << c.name;
+        if (c.blocked) {
+            EXPECT_EQ(r.nodes, 0u) << c.name;
+        }
+    }
 }
 
 // Face-up cards that lie out of order (as the developer deals leave them) are searched without the shortcuts that

@@ -4,6 +4,7 @@
 #include <bit>
 #include <chrono>
 
+#include "solver/Blockage.h"
 #include "solver/MoveGenerator.h"
 
 namespace solver {
@@ -98,6 +99,7 @@ Result Solver::solve(const Table& table, const Limits& limits) {
     };
     settle(root, &result.line);
     if (root.won()) return finish(Verdict::won);
+    if (blocked(root, talon, table.foundationMovesBack)) return finish(Verdict::lost);
     // The line to the position the top frame's last move leads to: the moves on the stack played again, each
     // followed by the same safe foundation moves as in the search.
     auto finishWon = [&] {
@@ -173,6 +175,8 @@ Result Solver::solve(const Table& table, const Limits& limits) {
             const VisitedTable::Insert seen = visited_.insert(child.key);
             if (seen == VisitedTable::Insert::known) continue;
             if (seen == VisitedTable::Insert::full) return finish(Verdict::unknown);
+            // Deeper down a move hardly ever blocks a card for good, and the test would cost more than it saves.
+            if (stack_.size() == 1 && blocked(child.position, talon, table.foundationMovesBack)) continue;
             // A copy: expanding it may grow the vector it lies in.
             expand(Child(child));
         }

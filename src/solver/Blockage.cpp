@@ -1,0 +1,111 @@
+#include "solver/Blockage.h"
+
+namespace solver {
+
+namespace {
+
+// What could ever happen to each card when every talon card can be had at any time and nothing has to wait for
+// anything else to happen first, worked out by spreading what is possible until nothing more is.
+class Relaxation {
+public:
+    Relaxation(const Position& p, const TalonOrder& talon, bool foundationMovesBack);
+    bool everyCardGoesHome();
+
+private:
+    static constexpr std::uint8_t noCard = 0xFF;
+    // Whether a card could ever lie free for another to be put on it.
+    bool available(CardId holder) const {
+        return inTalon_[holder] || (foundationMovesBack_ && home_[holder]) || free_[holder] || leaves_[holder];
+    }
+    bool canLeave(int column, int index) const;
+    bool spreadInColumns();
+    bool spreadHome();
+
+    const Position& p_;
+    bool foundationMovesBack_;
+    std::array<int, columnCount> begin_{};
+    // The lowest index of each column from which every card above could leave (the length while the top card
+    // cannot).
+    std::array<int, columnCount> clearFrom_{};
+    // The face-up card directly beneath each tableau card, or noCard: moving a face-up card takes every card on
+    // it along.
+    std::array<std::uint8_t, cardCount> carrier_{};
+    std::array<bool, cardCount> faceUp_{};
+    std::array<bool, cardCount> inTalon_{}, home_{}, free_{}, leaves_{};
+};
+
+Relaxation::Relaxation(const Position& p, const TalonOrder& talon, bool foundationMovesBack)
+    : p_(p), foundationMovesBack_(foundationMovesBack) {
+    for (int s = 0; s < suitCount; ++s)
+        for (int r = 1; r <= p.foundation[s]; ++r) home_[cardOf(s, r)] = true;
+    for (int i = 0; i < talon.size; ++i) inTalon_[talon.cards[i]] = (p.talon >> i) & 1u;
+    for (int c = 0, s = 0; c < columnCount; s += p.length[c++]) {
+        begin_[c] = s;
+        clearFrom_[c] = p.length[c];
+        for (int i = 0; i < p.length[c]; ++i) {
+            const CardId card = p.cards[s + i];
+            faceUp_[card] = i >= p.hidden[c];
+            carrier_[card] = i > p.hidden[c] ? p.cards[s + i - 1] : noCard;
+        }
+    }
+}
+
+// A card leaves its place riding on the card it lies on, to its foundation once it lies free, or onto a card it
+// fits on (a king into a column that could be emptied) with every card on it, once it is face up.
+bool Relaxation::canLeave(int column, int index) const {
+    const CardId x = p_.cards[begin_[column] + index];
+    if (carrier_[x] != noCard && leaves_[carrier_[x]]) return true;
+    if (free_[x] && (rankOf(x) == 1 || home_[x - 1])) return true;
+    if (!faceUp_[x] && !free_[x]) return false;
+    if (rankOf(x) != 13) return available(cardHolders.first[x]) || available(cardHolders.second[x]);
+    for (int e = 0; e < columnCount; ++e)
+        if (e != column && clearFrom_[e] == 0) return true;
+    return false;
+}
+
+bool Relaxation::spreadInColumns() {
+    bool changed = false;
+    for (int c = 0; c < columnCount; ++c) {
+        while (clearFrom_[c] > 0 && leaves_[p_.cards[begin_[c] + clearFrom_[c] - 1]]) {
+            --clearFrom_[c];
+            changed = true;
+        }
+        for (int i = 0; i < p_.length[c]; ++i) {
+            const CardId x = p_.cards[begin_[c] + i];
+            if (!free_[x] && clearFrom_[c] <= i + 1) free_[x] = changed = true;
+            if (!leaves_[x] && canLeave(c, i)) leaves_[x] = changed = true;
+        }
+    }
+    return changed;
+}
+
+bool Relaxation::spreadHome() {
+    bool changed = false;
+    for (int s = 0; s < suitCount; ++s)
+        for (int r = p_.foundation[s] + 1; r <= 13; ++r) {
+            const CardId x = cardOf(s, r);
+            if (home_[x]) continue;
+            // Reached only when the card below is home.
+            if (!inTalon_[x] && !free_[x] && !leaves_[x]) break;
+            home_[x] = changed = true;
+        }
+    return changed;
+}
+
+bool Relaxation::everyCardGoesHome() {
+    for (bool changed = true; changed;) {
+        changed = spreadInColumns();
+        changed = spreadHome() || changed;
+    }
+    for (int s = 0; s < suitCount; ++s)
+        if (!home_[cardOf(s, 13)]) return false;
+    return true;
+}
+
+}  // namespace
+
+bool blocked(const Position& p, const TalonOrder& talon, bool foundationMovesBack) {
+    return !Relaxation(p, talon, foundationMovesBack).everyCardGoesHome();
+}
+
+}  // namespace solver
