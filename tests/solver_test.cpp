@@ -17,6 +17,7 @@
 #include "solver/Blockage.h"
 #include "solver/MoveGenerator.h"
 #include "solver/PositionKey.h"
+#include "solver/TableStep.h"
 #include "solver/Solver.h"
 
 namespace {
@@ -288,7 +289,8 @@ TEST(SolverCrossCheck, AFoundationCardComesBackToFreeTheOneUnderIt) {
 bool blockedTable(const solver::Table& t) {
     solver::TalonOrder talon;
     const solver::Position p = solver::positionOf(t, talon);
-    return solver::blocked(p, talon, t.foundationMovesBack);
+    const solver::MoveGenerator generator(talon, t.draw, t.redeals, t.foundationMovesBack, p.faceUpRunsProper());
+    return solver::blocked(p, talon, generator.reachableTalon(p), t.foundationMovesBack);
 }
 
 // Over every rule set the quick proof of loss never fires on a table the plain search wins, and it does fire on
@@ -313,9 +315,35 @@ TEST(SolverBlockage, ATableCalledBlockedIsNeverWinnable) {
     EXPECT_GE(blocked, lost / 4) << lost << " lost";
 }
 
+// No table along a winning line of the game's deals is called blocked, in every draw and scoring mode, while some
+// of the deals themselves are blocked from the start.
+TEST(SolverBlockage, NoTableAlongAWinningLineIsBlocked) {
+    int checked = 0, blockedDeals = 0;
+    for (const auto& [draw, vegas] : {std::pair{1, false}, {3, false}, {1, true}, {3, true}})
+        for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+            solver::Table t = SolverBridge::tableForDeal(SolverBridge::dealCodeForSeed(seed), draw, vegas);
+            if (blockedTable(t)) {
+                ++blockedDeals;
+                continue;
+            }
+            if (seed > 30) continue;
+            const solver::Result r = solver::Solver().solve(t, {.nodes = 30'000});
+            if (r.verdict != solver::Verdict::won) continue;
+            for (const solver::Step& step : r.line) {
+                ASSERT_TRUE(solver::playStep(t, step));
+                EXPECT_FALSE(blockedTable(t)) << "seed " << seed << " draw " << draw << " vegas " << vegas;
+                ++checked;
+            }
+        }
+    EXPECT_GT(checked, 8'000);
+    EXPECT_GE(blockedDeals, 15);
+}
+
 // Hand-made tables: the four of hearts lying on the three it must follow to its foundation and on both black fives
-// it could be put on, so that nothing can ever move it; the same with one of the fives in the stock; and kings that
-// can move only into a column emptied after queens have gone onto other kings and the cards under them away.
+// it could be put on, so that nothing can ever move it; the same with one of the fives in the stock; kings that
+// can move only into a column emptied after queens have gone onto other kings and the cards under them away; and
+// the nine of clubs first of four talon cards, drawing three with no red queen to come back, so that only the jack
+// and queen it lies under ever come to the top of the waste (drawing one it comes up at once).
 TEST(SolverBlockage, ACardLyingOnEverythingThatCouldFreeItIsBlocked) {
     const std::string ranks = "A23456789TJQK", suits = "DHSC";
     auto card = [&](std::string_view name) {
@@ -339,6 +367,13 @@ TEST(SolverBlockage, ACardLyingOnEverythingThatCouldFreeItIsBlocked) {
                 if (!placed.count(solver::cardOf(s, r))) t.stock.push_back(solver::cardOf(s, r));
         return t;
     };
+    auto clubs = [&](int draw) {
+        solver::Table t = table({13, 13, 13, 8}, {{}}, {"KC"});
+        std::reverse(t.stock.begin(), t.stock.end());
+        t.draw = draw;
+        t.foundationMovesBack = false;
+        return t;
+    };
     struct Case {
         const char* name;
         solver::Table table;
@@ -351,6 +386,8 @@ TEST(SolverBlockage, ACardLyingOnEverythingThatCouldFreeItIsBlocked) {
          table({9, 9, 9, 9}, {{"TH"}, {"TD"}, {"JS"}, {"TC"}, {"QC"}, {"JD"}, {"TS"}},
                {"KD", "KH", "KS", "KC", "QD", "QH", "QS"}),
          false},
+        {"nine of clubs out of reach", clubs(3), true},
+        {"nine of clubs drawing one", clubs(1), false},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(c.table.problem(), "") << c.name;

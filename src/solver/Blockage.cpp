@@ -4,21 +4,26 @@ namespace solver {
 
 namespace {
 
-// What could ever happen to each card when every talon card can be had at any time and nothing has to wait for
-// anything else to happen first, worked out by spreading what is possible until nothing more is.
+// What could ever happen to each card when nothing has to wait for anything else to happen first, worked out by
+// spreading what is possible until nothing more is.
 class Relaxation {
 public:
-    Relaxation(const Position& p, const TalonOrder& talon, bool foundationMovesBack);
+    Relaxation(const Position& p, const TalonOrder& talon, std::uint32_t reachable, bool foundationMovesBack);
     bool everyCardGoesHome();
 
 private:
     static constexpr std::uint8_t noCard = 0xFF;
-    // Whether a card could ever lie free for another to be put on it.
-    bool available(CardId holder) const {
-        return inTalon_[holder] || (foundationMovesBack_ && home_[holder]) || free_[holder] || leaves_[holder];
-    }
+    // Whether a card could ever lie free on a column for another to be put on it.
+    bool available(CardId holder) const { return free_[holder] || leaves_[holder] || placed_[holder]; }
+    // Whether a card could ever be put on a column: onto a card it fits on, a king into a column that could be
+    // emptied (other than `column`, the one it lies in).
+    bool canBePut(CardId c, int column) const;
     bool canLeave(int column, int index) const;
     bool spreadInColumns();
+    bool spreadPlaced();
+    bool spreadTalon();
+    // A talon card that touches on the stock could bring to the top of the waste.
+    bool atHand(CardId c) const { return inTalon_[c] && (talonOpen_ || reachable_[c]); }
     bool spreadHome();
 
     const Position& p_;
@@ -31,14 +36,21 @@ private:
     // it along.
     std::array<std::uint8_t, cardCount> carrier_{};
     std::array<bool, cardCount> faceUp_{};
-    std::array<bool, cardCount> inTalon_{}, home_{}, free_{}, leaves_{};
+    // placed_: a talon card, or a foundation card that may come back, could be put on a column.
+    std::array<bool, cardCount> inTalon_{}, reachable_{}, home_{}, free_{}, leaves_{}, placed_{};
+    // Whether a talon card could leave the talon: until one does, the touches on the stock bring up the same cards
+    // again and again.
+    bool talonOpen_ = false;
 };
 
-Relaxation::Relaxation(const Position& p, const TalonOrder& talon, bool foundationMovesBack)
+Relaxation::Relaxation(const Position& p, const TalonOrder& talon, std::uint32_t reachable, bool foundationMovesBack)
     : p_(p), foundationMovesBack_(foundationMovesBack) {
     for (int s = 0; s < suitCount; ++s)
         for (int r = 1; r <= p.foundation[s]; ++r) home_[cardOf(s, r)] = true;
-    for (int i = 0; i < talon.size; ++i) inTalon_[talon.cards[i]] = (p.talon >> i) & 1u;
+    for (int i = 0; i < talon.size; ++i) {
+        inTalon_[talon.cards[i]] = (p.talon >> i) & 1u;
+        reachable_[talon.cards[i]] = (reachable >> i) & 1u;
+    }
     for (int c = 0, s = 0; c < columnCount; s += p.length[c++]) {
         begin_[c] = s;
         clearFrom_[c] = p.length[c];
@@ -56,11 +68,24 @@ bool Relaxation::canLeave(int column, int index) const {
     const CardId x = p_.cards[begin_[column] + index];
     if (carrier_[x] != noCard && leaves_[carrier_[x]]) return true;
     if (free_[x] && (rankOf(x) == 1 || home_[x - 1])) return true;
-    if (!faceUp_[x] && !free_[x]) return false;
-    if (rankOf(x) != 13) return available(cardHolders.first[x]) || available(cardHolders.second[x]);
+    return (faceUp_[x] || free_[x]) && canBePut(x, column);
+}
+
+bool Relaxation::canBePut(CardId c, int column) const {
+    if (rankOf(c) != 13) return available(cardHolders.first[c]) || available(cardHolders.second[c]);
     for (int e = 0; e < columnCount; ++e)
         if (e != column && clearFrom_[e] == 0) return true;
     return false;
+}
+
+bool Relaxation::spreadPlaced() {
+    bool changed = false;
+    for (int c = 0; c < cardCount; ++c) {
+        const CardId card = static_cast<CardId>(c);
+        const bool off = atHand(card) || (foundationMovesBack_ && home_[card]);
+        if (!placed_[card] && off && canBePut(card, -1)) placed_[card] = changed = true;
+    }
+    return changed;
 }
 
 bool Relaxation::spreadInColumns() {
@@ -79,6 +104,13 @@ bool Relaxation::spreadInColumns() {
     return changed;
 }
 
+bool Relaxation::spreadTalon() {
+    if (talonOpen_) return false;
+    for (int c = 0; c < cardCount; ++c)
+        if (inTalon_[c] && (placed_[c] || home_[c])) return talonOpen_ = true;
+    return false;
+}
+
 bool Relaxation::spreadHome() {
     bool changed = false;
     for (int s = 0; s < suitCount; ++s)
@@ -86,7 +118,7 @@ bool Relaxation::spreadHome() {
             const CardId x = cardOf(s, r);
             if (home_[x]) continue;
             // Reached only when the card below is home.
-            if (!inTalon_[x] && !free_[x] && !leaves_[x]) break;
+            if (!atHand(x) && !free_[x] && !leaves_[x]) break;
             home_[x] = changed = true;
         }
     return changed;
@@ -95,6 +127,8 @@ bool Relaxation::spreadHome() {
 bool Relaxation::everyCardGoesHome() {
     for (bool changed = true; changed;) {
         changed = spreadInColumns();
+        changed = spreadPlaced() || changed;
+        changed = spreadTalon() || changed;
         changed = spreadHome() || changed;
     }
     for (int s = 0; s < suitCount; ++s)
@@ -104,8 +138,8 @@ bool Relaxation::everyCardGoesHome() {
 
 }  // namespace
 
-bool blocked(const Position& p, const TalonOrder& talon, bool foundationMovesBack) {
-    return !Relaxation(p, talon, foundationMovesBack).everyCardGoesHome();
+bool blocked(const Position& p, const TalonOrder& talon, std::uint32_t reachable, bool foundationMovesBack) {
+    return !Relaxation(p, talon, reachable, foundationMovesBack).everyCardGoesHome();
 }
 
 }  // namespace solver

@@ -99,7 +99,7 @@ Result Solver::solve(const Table& table, const Limits& limits) {
     };
     settle(root, &result.line);
     if (root.won()) return finish(Verdict::won);
-    if (blocked(root, talon, table.foundationMovesBack)) return finish(Verdict::lost);
+    if (blocked(root, talon, generator.reachableTalon(root), table.foundationMovesBack)) return finish(Verdict::lost);
     // The line to the position the top frame's last move leads to: the moves on the stack played again, each
     // followed by the same safe foundation moves as in the search.
     auto finishWon = [&] {
@@ -176,7 +176,9 @@ Result Solver::solve(const Table& table, const Limits& limits) {
             if (seen == VisitedTable::Insert::known) continue;
             if (seen == VisitedTable::Insert::full) return finish(Verdict::unknown);
             // Deeper down a move hardly ever blocks a card for good, and the test would cost more than it saves.
-            if (stack_.size() == 1 && blocked(child.position, talon, table.foundationMovesBack)) continue;
+            if (stack_.size() == 1 &&
+                blocked(child.position, talon, generator.reachableTalon(child.position), table.foundationMovesBack))
+                continue;
             // A copy: expanding it may grow the vector it lies in.
             expand(Child(child));
         }
