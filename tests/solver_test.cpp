@@ -343,7 +343,8 @@ TEST(SolverBlockage, NoTableAlongAWinningLineIsBlocked) {
 // it could be put on, so that nothing can ever move it; the same with one of the fives in the stock; kings that
 // can move only into a column emptied after queens have gone onto other kings and the cards under them away; and
 // the nine of clubs first of four talon cards, drawing three with no red queen to come back, so that only the jack
-// and queen it lies under ever come to the top of the waste (drawing one it comes up at once).
+// and queen it lies under ever come to the top of the waste (drawing one it comes up at once), which taking away a
+// king of diamonds after them does not change.
 TEST(SolverBlockage, ACardLyingOnEverythingThatCouldFreeItIsBlocked) {
     const std::string ranks = "A23456789TJQK", suits = "DHSC";
     auto card = [&](std::string_view name) {
@@ -367,9 +368,11 @@ TEST(SolverBlockage, ACardLyingOnEverythingThatCouldFreeItIsBlocked) {
                 if (!placed.count(solver::cardOf(s, r))) t.stock.push_back(solver::cardOf(s, r));
         return t;
     };
-    auto clubs = [&](int draw) {
-        solver::Table t = table({13, 13, 13, 8}, {{}}, {"KC"});
-        std::reverse(t.stock.begin(), t.stock.end());
+    // The stock from its bottom card up: the last is drawn first.
+    auto clubs = [&](int draw, std::vector<std::string_view> stock) {
+        solver::Table t = table({stock.size() > 4 ? 12 : 13, 13, 13, 8}, {{}}, {"KC"});
+        t.stock.clear();
+        for (std::string_view c : stock) t.stock.push_back(card(c));
         t.draw = draw;
         t.foundationMovesBack = false;
         return t;
@@ -386,8 +389,9 @@ TEST(SolverBlockage, ACardLyingOnEverythingThatCouldFreeItIsBlocked) {
          table({9, 9, 9, 9}, {{"TH"}, {"TD"}, {"JS"}, {"TC"}, {"QC"}, {"JD"}, {"TS"}},
                {"KD", "KH", "KS", "KC", "QD", "QH", "QS"}),
          false},
-        {"nine of clubs out of reach", clubs(3), true},
-        {"nine of clubs drawing one", clubs(1), false},
+        {"nine of clubs out of reach", clubs(3, {"QC", "JC", "TC", "9C"}), true},
+        {"nine of clubs drawing one", clubs(1, {"QC", "JC", "TC", "9C"}), false},
+        {"king of diamonds taken from after the clubs", clubs(3, {"KD", "QC", "JC", "TC", "9C"}), true},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(c.table.problem(), "") << c.name;
@@ -397,6 +401,9 @@ TEST(SolverBlockage, ACardLyingOnEverythingThatCouldFreeItIsBlocked) {
         EXPECT_EQ(r.verdict, c.blocked ? solver::Verdict::lost : solver::Verdict::won) << c.name;
         if (c.blocked) {
             EXPECT_EQ(r.nodes, 0u) << c.name;
+        }
+        if (c.table.stock.size() < 8) {
+            EXPECT_EQ(PlainSearch(100'000).winnable(c.table), std::optional<bool>(!c.blocked)) << c.name;
         }
     }
 }

@@ -22,8 +22,16 @@ private:
     bool spreadInColumns();
     bool spreadPlaced();
     bool spreadTalon();
-    // A talon card that touches on the stock could bring to the top of the waste.
-    bool atHand(CardId c) const { return inTalon_[c] && (talonOpen_ || reachable_[c]); }
+    // Whether talon card `c` could ever come to the top of the waste. Until a talon card leaves the talon, the
+    // touches on the stock bring up the same cards again and again. A card taken away before `c` in the talon
+    // order moves it to another place in the passes through the stock, and one taken away from on top of it
+    // uncovers it.
+    bool atHand(CardId c) const {
+        if (!inTalon_[c]) return false;
+        if (reachable_[c] || talonIndex_[c] > firstLeaving_) return true;
+        const CardId next = nextInTalon_[c];
+        return next != noCard && (placed_[next] || home_[next]);
+    }
     bool spreadHome();
 
     const Position& p_;
@@ -38,18 +46,25 @@ private:
     std::array<bool, cardCount> faceUp_{};
     // placed_: a talon card, or a foundation card that may come back, could be put on a column.
     std::array<bool, cardCount> inTalon_{}, reachable_{}, home_{}, free_{}, leaves_{}, placed_{};
-    // Whether a talon card could leave the talon: until one does, the touches on the stock bring up the same cards
-    // again and again.
-    bool talonOpen_ = false;
+    // Each talon card's place in the talon order and the talon card after it (or noCard).
+    std::array<std::uint8_t, cardCount> talonIndex_{}, nextInTalon_{};
+    // The place in the talon order of the first talon card that could leave the talon (past the end while none).
+    int firstLeaving_ = 32;
 };
 
 Relaxation::Relaxation(const Position& p, const TalonOrder& talon, std::uint32_t reachable, bool foundationMovesBack)
     : p_(p), foundationMovesBack_(foundationMovesBack) {
     for (int s = 0; s < suitCount; ++s)
         for (int r = 1; r <= p.foundation[s]; ++r) home_[cardOf(s, r)] = true;
-    for (int i = 0; i < talon.size; ++i) {
-        inTalon_[talon.cards[i]] = (p.talon >> i) & 1u;
-        reachable_[talon.cards[i]] = (reachable >> i) & 1u;
+    CardId last = noCard;
+    for (int i = talon.size - 1; i >= 0; --i) {
+        const CardId c = talon.cards[i];
+        if (!((p.talon >> i) & 1u)) continue;
+        inTalon_[c] = true;
+        reachable_[c] = (reachable >> i) & 1u;
+        talonIndex_[c] = static_cast<std::uint8_t>(i);
+        nextInTalon_[c] = last;
+        last = c;
     }
     for (int c = 0, s = 0; c < columnCount; s += p.length[c++]) {
         begin_[c] = s;
@@ -105,10 +120,10 @@ bool Relaxation::spreadInColumns() {
 }
 
 bool Relaxation::spreadTalon() {
-    if (talonOpen_) return false;
+    const int before = firstLeaving_;
     for (int c = 0; c < cardCount; ++c)
-        if (inTalon_[c] && (placed_[c] || home_[c])) return talonOpen_ = true;
-    return false;
+        if (inTalon_[c] && (placed_[c] || home_[c]) && talonIndex_[c] < firstLeaving_) firstLeaving_ = talonIndex_[c];
+    return firstLeaving_ != before;
 }
 
 bool Relaxation::spreadHome() {
