@@ -11,7 +11,6 @@ using Cards = std::uint64_t;
 
 constexpr Cards bit(CardId c) { return Cards{1} << c; }
 constexpr Cards ranks = 0x1FFF;
-constexpr Cards suitBits(int suit) { return ranks << (13 * suit); }
 constexpr Cards kings = bit(cardOf(0, 13)) | bit(cardOf(1, 13)) | bit(cardOf(2, 13)) | bit(cardOf(3, 13));
 
 // The cards that could be put on a card of `holders`: one rank lower and of the other colour (no king).
@@ -101,9 +100,8 @@ Relaxation::Relaxation(const Position& p, const TalonOrder& talon, std::uint32_t
             if (i >= p.hidden[c]) faceUp_ |= bit(card);
             columnOf_[card] = static_cast<std::uint8_t>(c);
         }
+        if (p.length[c] > 0) free_ |= bit(p.cards[s + p.length[c] - 1]);
     }
-    for (int c = 0; c < columnCount; ++c)
-        if (p.length[c] > 0) free_ |= bit(p.cards[begin_[c] + p.length[c] - 1]);
 }
 
 Cards Relaxation::puttable() const { return heldBy(free_ | leaves_ | placed_) | (emptied_ ? kings : 0); }
@@ -131,8 +129,8 @@ Cards Relaxation::atHand() const {
     return cards;
 }
 
-// A card leaves its place to its foundation once it lies free, onto a card it could be put on once it is face up or
-// free (with every card on it), or riding on the card beneath it.
+// A card leaves its place to its foundation once it lies free and the card below it is home, onto a card it could
+// be put on once it is face up or free (with every card on it), or riding on the card beneath it.
 void Relaxation::spreadInColumns(Cards put) {
     const Cards onward = put & ~kingsWithoutAColumn();
     leaves_ |= tableau_ & ((free_ & (home_ | nextHome(home_))) | ((faceUp_ | free_) & onward));
