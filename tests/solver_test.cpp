@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <random>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,8 +17,8 @@
 #include "solver/Blockage.h"
 #include "solver/MoveGenerator.h"
 #include "solver/PositionKey.h"
-#include "solver/TableStep.h"
 #include "solver/Solver.h"
+#include "solver/TableStep.h"
 
 namespace {
 
@@ -146,6 +146,12 @@ private:
     std::set<std::string> seen_;
 };
 
+// A card by its name: rank then suit, "TH" for the ten of hearts.
+solver::CardId card(std::string_view name) {
+    const std::string_view ranks = "A23456789TJQK", suits = "DHSC";
+    return solver::cardOf(static_cast<int>(suits.find(name[1])), static_cast<int>(ranks.find(name[0])) + 1);
+}
+
 struct Rules {
     int draw, redeals;
     bool movesBack;
@@ -262,10 +268,6 @@ TEST(SolverCrossCheck, VerdictsOnSmallTablesMatchAPlainExhaustiveSearch) {
 // The eight of spades can reach a red nine only if the ten of hearts comes back first to free the nine under it,
 // though nothing is ever put on the ten: one pass through the stock, drawing one.
 TEST(SolverCrossCheck, AFoundationCardComesBackToFreeTheOneUnderIt) {
-    auto card = [](const char* name) {
-        const std::string ranks = "A23456789TJQK", suits = "DHSC";
-        return solver::cardOf(static_cast<int>(suits.find(name[1])), static_cast<int>(ranks.find(name[0])) + 1);
-    };
     auto column = [&](std::initializer_list<const char*> down, const char* up) {
         std::vector<solver::TableCard> cards;
         for (const char* c : down) cards.push_back({card(c), false});
@@ -346,11 +348,7 @@ TEST(SolverBlockage, NoTableAlongAWinningLineIsBlocked) {
 // and queen it lies under ever come to the top of the waste (drawing one it comes up at once), which taking away a
 // king of diamonds after them does not change.
 TEST(SolverBlockage, ACardLyingOnEverythingThatCouldFreeItIsBlocked) {
-    const std::string ranks = "A23456789TJQK", suits = "DHSC";
-    auto card = [&](std::string_view name) {
-        return solver::cardOf(static_cast<int>(suits.find(name[1])), static_cast<int>(ranks.find(name[0])) + 1);
-    };
-    // Columns of one face-down card under one face-up card ("TH/KD"), the rest in the stock.
+    // Columns of face-down cards under one face-up card each, the rest in the stock.
     auto table = [&](std::array<int, solver::suitCount> foundations, std::vector<std::vector<std::string_view>> down,
                      std::vector<std::string_view> up) {
         solver::Table t;
