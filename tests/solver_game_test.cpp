@@ -107,6 +107,24 @@ TEST(SolverWorkerTest, PositionSearchesGoBeforeQueuedDealSearches) {
     EXPECT_EQ(answers[1].result.verdict, Verdict::won);
 }
 
+// A move replaces the position search in flight: the new one is next, ahead of a deal search that was waiting.
+TEST(SolverWorkerTest, AReplacedPositionSearchGoesNextAndTheOldOneGivesNoAnswer) {
+    HeldSearch held;
+    SolverWorker worker([&held](const solver::Table& t, const solver::Limits& l) { return held(t, l); });
+    worker.post(SolverWorker::Kind::position, someTable(), {});
+    ASSERT_TRUE(held.waitForStarts(1));
+    const auto deal = worker.post(SolverWorker::Kind::deal, someTable(), {});
+    const auto position = worker.replace(SolverWorker::Kind::position, someTable(), {});
+    ASSERT_TRUE(held.waitForStarts(2));
+    held.release(Verdict::won);
+    ASSERT_TRUE(worker.waitUntilIdle(10s));
+    const auto answers = worker.takeAnswers();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].id, position);
+    EXPECT_EQ(answers[1].id, deal);
+    EXPECT_EQ(held.cancelled(), 1);
+}
+
 TEST(SolverWorkerTest, ClosingWithASearchInFlightStopsItAndJoins) {
     HeldSearch held;
     {

@@ -135,7 +135,6 @@ bool SolverController::tableWhole() const {
 }
 
 void SolverController::positionChanged(solver::Table table) {
-    worker().cancel(SolverWorker::Kind::position);
     positionRequest_ = 0;
     const std::size_t index = game_.moveList.size();
     if (index < readings_.size() && readings_[index].table == table) {
@@ -151,12 +150,14 @@ void SolverController::positionChanged(solver::Table table) {
     haveCurrent_ = true;
     lossShownFor_.reset();
     showVerdict();
-    if (!readings_[index].searched) askAbout(index);
+    if (readings_[index].searched) worker().cancel(SolverWorker::Kind::position);
+    else askAbout(index);
 }
 
 void SolverController::askAbout(std::size_t index) {
     if (!readings_[index].table) return;
-    positionRequest_ = worker().post(SolverWorker::Kind::position, *readings_[index].table, positionLimits());
+    // Whatever position search was asked before is not wanted any more.
+    positionRequest_ = worker().replace(SolverWorker::Kind::position, *readings_[index].table, positionLimits());
     positionRequestIndex_ = index;
 }
 

@@ -19,15 +19,7 @@ std::uint64_t SolverWorker::post(Kind kind, solver::Table table, solver::Limits 
     std::uint64_t id = 0;
     {
         std::lock_guard lock(mutex_);
-        id = nextId_++;
-        Request request{id, kind, std::move(table), limits};
-        if (kind == Kind::position) {
-            const auto firstDeal = std::find_if(queue_.begin(), queue_.end(),
-                                                [](const Request& r) { return r.kind == Kind::deal; });
-            queue_.insert(firstDeal, std::move(request));
-        } else {
-            queue_.push_back(std::move(request));
-        }
+        id = enqueue(kind, std::move(table), limits);
     }
     wake_.notify_one();
     return id;
@@ -35,6 +27,34 @@ std::uint64_t SolverWorker::post(Kind kind, solver::Table table, solver::Limits 
 
 void SolverWorker::cancel(Kind kind) {
     std::lock_guard lock(mutex_);
+    drop(kind);
+}
+
+std::uint64_t SolverWorker::replace(Kind kind, solver::Table table, solver::Limits limits) {
+    std::uint64_t id = 0;
+    {
+        std::lock_guard lock(mutex_);
+        drop(kind);
+        id = enqueue(kind, std::move(table), limits);
+    }
+    wake_.notify_one();
+    return id;
+}
+
+std::uint64_t SolverWorker::enqueue(Kind kind, solver::Table table, solver::Limits limits) {
+    const std::uint64_t id = nextId_++;
+    Request request{id, kind, std::move(table), limits};
+    if (kind == Kind::position) {
+        const auto firstDeal = std::find_if(queue_.begin(), queue_.end(),
+                                            [](const Request& r) { return r.kind == Kind::deal; });
+        queue_.insert(firstDeal, std::move(request));
+    } else {
+        queue_.push_back(std::move(request));
+    }
+    return id;
+}
+
+void SolverWorker::drop(Kind kind) {
     std::erase_if(queue_, [kind](const Request& r) { return r.kind == kind; });
     if (running_ && runningKind_ == kind) cancel_ = true;
     if (!running_ && queue_.empty()) idle_.notify_all();

@@ -40,6 +40,9 @@ public:
     std::uint64_t post(Kind kind, solver::Table table, solver::Limits limits);
     // Drops the queued searches of `kind` and stops the one in flight if it is of that kind; none of them answers.
     void cancel(Kind kind);
+    // cancel(kind) and post(kind, ...) in one step, so that the worker cannot start a queued search of another kind
+    // between the two while the new one is not yet queued.
+    std::uint64_t replace(Kind kind, solver::Table table, solver::Limits limits);
     // The answers finished since the last call, oldest first. Never blocks on a search.
     std::vector<Answer> takeAnswers();
     // Whether a search is queued or running.
@@ -48,6 +51,10 @@ public:
     bool waitUntilIdle(std::chrono::milliseconds limit) const;
 
 private:
+    // Both under the lock.
+    std::uint64_t enqueue(Kind kind, solver::Table table, solver::Limits limits);
+    void drop(Kind kind);
+
     struct Request {
         std::uint64_t id = 0;
         Kind kind = Kind::position;
