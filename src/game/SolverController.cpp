@@ -85,6 +85,8 @@ void SolverController::setIndicator(bool on) {
         haveCurrent_ = false;
     }
     showVerdict();
+    // The position in play is asked about before the deal's par, so that its search is queued first.
+    if (on) watchPosition();
     dealt();
 }
 
@@ -115,6 +117,10 @@ void SolverController::frame() {
         readyDeal_.reset();
         lookForNextDeal();
     }
+    watchPosition();
+}
+
+void SolverController::watchPosition() {
     if (!watching() || !tableWhole()) return;
     if (game_.gameState != GameState::playing || game_.distributing || game_.autoCompleting) return;
     solver::Table table;

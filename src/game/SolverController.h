@@ -111,6 +111,8 @@ private:
     void takeAnswers();
     bool watching() const { return indicator_; }
     bool tableWhole() const;
+    // Asks about the position in play when it is one the solver has not seen last.
+    void watchPosition();
     void positionChanged(solver::Table table);
     void askAbout(std::size_t index);
     void answered(const SolverWorker::Answer& answer);
